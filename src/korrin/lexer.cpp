@@ -1,0 +1,213 @@
+// Line starts are found in a pass of their own, so that the loop over the characters only follows the DFA. A line
+// break has been read exactly when a scan reaches `nextLineStart_`.
+#include "korrin/lexer.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "korrin/lang.hpp"
+#include "korrin/scantable.hpp"
+#include "quillmoor/util/deferassert.hpp"
+#include "quillmoor/util/platform/memory.hpp"
+
+namespace korrin {
+namespace {
+
+constexpr std::size_t maxSourceSize = std::numeric_limits<int>::max();
+constexpr std::uint32_t noMoreLines = std::numeric_limits<std::uint32_t>::max();
+constexpr int rowBits = 7;
+constexpr std::size_t rowLength = std::size_t{1} << rowBits;
+
+std::vector<std::uint32_t> findLineStarts(std::string_view source) {
+    std::vector<std::uint32_t> starts{0};
+    quillmoor::reserveToFill(starts, std::ranges::count(source, '\n') + 1);
+    std::size_t lf = source.find('\n');
+    std::size_t cr = source.find('\r');
+    while (lf != cr) {
+        if (lf < cr) {
+            starts.push_back(static_cast<std::uint32_t>(lf + 1));
+            lf = source.find('\n', lf + 1);
+        } else {
+            if (cr + 1 != lf) starts.push_back(static_cast<std::uint32_t>(cr + 1));
+            cr = source.find('\r', cr + 1);
+        }
+    }
+    return starts;
+}
+
+/// Comments do not nest.
+CommentType commentModeAfter(SymbolType type, CommentType mode) {
+    if (type == SymbolType::CommentStart && mode == CommentType::None) return CommentType::Block;
+    if (type == SymbolType::CommentLine && mode == CommentType::None) return CommentType::Line;
+    if (type == SymbolType::CommentEnd && mode == CommentType::Block) return CommentType::None;
+    return mode;
+}
+
+}  // namespace
+
+TokenList Lexer::process(std::string source, const Language& lang, std::string filename) {
+    reset(std::move(source), lang, std::move(filename));
+    scanSource(*lang.scanTableFor(dfaTable, charSetTable, symbolTable));
+    if (const Symbol& eof = lang.eofSymbol(); eof.type == SymbolType::Eof) addToken(eof.id, srcIndex);
+
+    errors_.reset();
+    if (errorFound_) throw LexException(this, "");
+    return tokens();
+}
+
+void Lexer::reset(std::string newSource, const Language& newLang, std::string newFilename) {
+    lang = &newLang;
+    source = std::move(newSource);
+    filename = std::move(newFilename);
+    lineIndicies = {0};
+    srcIndex = line = 0;
+    blocks_ = quillmoor::Arena(source.size() * sizeof(Token) / 4);  // Room for a token every four bytes.
+    rows_.clear();
+    rowBits_ = rowBits;
+    tokenCount_ = 0;
+    errors_.reset();
+    lastToken_ = nullptr;
+    commentMode_ = CommentType::None;
+    errorFound_ = false;
+    if (source.size() > maxSourceSize) {
+        throw LexException(this, quillmoor::formatText("Source is too long: %s bytes, but at most %s can be lexed",
+                                                       source.size(), maxSourceSize));
+    }
+
+    getTables(newLang);
+    origin_ = {.lang = lang, .symbols = symbolTable.data(), .source = source, .file = filename};
+    lineIndicies = findLineStarts(source);
+    nextLineStart_ = lineIndicies.size() > 1 ? lineIndicies[1] : noMoreLines;
+}
+
+void Lexer::scanSource(const ScanTable& table) {
+    const std::string_view text = source;
+    while (srcIndex < text.size()) {
+        const ScanTable::Scan scan = table.scan(text, srcIndex);
+        if (scan.stopSize == 0 && scan.stop < text.size()) stopAtInvalidUtf(scan.stop);
+        endLineCommentIfPassed(scan.stop);
+        if (scan.symbolIndex != ScanTable::none) {
+            addToken(scan.symbolIndex, scan.end);
+        } else {
+            addUnfinishedLexeme(scan.stop, scan.stopSize);
+        }
+    }
+}
+
+/// The error takes in the character that stopped it, unless that is the line end of a line comment: the grammar may
+/// need that as a token of its own.
+void Lexer::addUnfinishedLexeme(std::uint32_t stop, std::uint32_t stopSize) {
+    const bool stoppedByLineEnd = stop > srcIndex && (source[stop] == '\r' || source[stop] == '\n');
+    const std::uint32_t end = stoppedByLineEnd && commentMode_ == CommentType::Line ? stop : stop + stopSize;
+    const bool endsLine = end >= nextLineStart_;
+    addToken(lang->errorSymbol().id, end);
+    if (endsLine && commentMode_ == CommentType::Line) commentMode_ = CommentType::None;
+}
+
+inline void Lexer::addToken(int symbolIndex, std::uint32_t end) {
+    const Symbol& symbol = symbolTable[symbolIndex];
+    const Lexeme lexeme{static_cast<int>(srcIndex), static_cast<int>(end), static_cast<int>(line),
+                        static_cast<std::uint32_t>(symbolIndex), static_cast<std::uint32_t>(commentMode_)};
+
+    if (symbol.type == SymbolType::Error && continuesError(symbol)) [[unlikely]] {
+        mergeErrors(*lastToken_, Token(TokenSlot(nullptr), origin_, lexeme));
+    } else {
+        appendToken(lexeme);
+    }
+    if (symbol.type == SymbolType::Error && commentMode_ == CommentType::None) errorFound_ = true;
+    commentMode_ = commentModeAfter(symbol.type, commentMode_);
+    advanceTo(end);
+}
+
+inline void Lexer::appendToken(Lexeme lexeme) {
+    const bool startsRow = tokenCount_ % rowLength == 0;
+    if (startsRow) nextSlot_ = static_cast<std::byte*>(blocks_.allocate(rowLength * sizeof(Token)));
+    lastToken_ = makeToken(TokenSlot(nextSlot_), origin_, lexeme);
+    if (startsRow) rows_.push_back(lastToken_);
+    nextSlot_ += sizeof(Token);
+    ++tokenCount_;
+}
+
+Token* Lexer::makeToken(TokenSlot slot, TokenOrigin& origin, Lexeme lexeme) {
+    return slot.construct<Token>(origin, lexeme);
+}
+
+/// Neighbouring errors become one token, but one inside a comment must not hide one outside.
+bool Lexer::continuesError(const Symbol& symbol) const {
+    const Symbol& error = lang->errorSymbol();
+    return symbol.id == error.id && lastToken_ && lastToken_->symbol().id == error.id &&
+           lastToken_->type() == SymbolType::Error && lastToken_->commentMode() == commentMode_;
+}
+
+void Lexer::mergeErrors(Token& tok1, const Token& tok2) const {
+    using quillmoor::deferAssert, quillmoor::deferEnsure;
+    const auto start1 = [&] { return tok1.srcIndexStart(); };
+    const auto end1 = [&] { return tok1.srcIndexEnd(); };
+    const int start2 = tok2.srcIndexStart();
+    const int end2 = tok2.srcIndexEnd();
+    const int errorId = lang->errorSymbol().id;
+
+    deferAssert("tok1.type == SymbolType.Error", [&] { return tok1.type() == SymbolType::Error; });
+    deferAssert("tok2.type == SymbolType.Error", [&] { return tok2.type() == SymbolType::Error; });
+    deferAssert("tok1.symbol.id == lang.errorSymbol.id", [&] { return tok1.symbol().id == errorId; });
+    deferAssert("tok2.symbol.id == lang.errorSymbol.id", [&] { return tok2.symbol().id == errorId; });
+    deferEnsure("tok1.srcIndexStart", "_ < tok2.srcIndexStart", start1, [&](int _) { return _ < start2; });
+    deferEnsure("tok1.srcIndexEnd", "_ < tok2.srcIndexEnd", end1, [&](int _) { return _ < end2; });
+    deferEnsure("tok1.srcIndexEnd", "_ == tok2.srcIndexStart", end1, [&](int _) { return _ == start2; });
+    quillmoor::flushAsserts();
+
+    tok1.lexeme_.end = end2;
+}
+
+/// A line break that has been read ends a line comment, even when the lexeme then turns out to be shorter.
+void Lexer::endLineCommentIfPassed(std::uint32_t index) {
+    if (commentMode_ == CommentType::Line && index >= nextLineStart_) commentMode_ = CommentType::None;
+}
+
+void Lexer::advanceTo(std::uint32_t index) {
+    srcIndex = index;
+    while (index >= nextLineStart_) {
+        ++line;
+        nextLineStart_ = line + 1 < lineIndicies.size() ? lineIndicies[line + 1] : noMoreLines;
+    }
+}
+
+void Lexer::stopAtInvalidUtf(std::uint32_t index) {
+    advanceTo(index);
+    lineIndicies.resize(line + 1);
+    throw InvalidUtfSequence(this);
+}
+
+TokenList Lexer::tokens() const { return {rows_, rowBits_, tokenCount_}; }
+
+TokenList Lexer::tokens(std::vector<const Token*> list) {
+    rows_ = std::move(list);
+    rowBits_ = 0;
+    tokenCount_ = rows_.size();
+    return tokens();
+}
+
+const std::vector<LexError>& Lexer::errors() const {
+    if (errors_) return *errors_;
+    std::vector<LexError> found;
+    for (const Token* token : tokens()) {
+        if (token->type() != SymbolType::Error || token->commentMode() != CommentType::None) continue;
+        const int pos = token->srcIndexStart() - static_cast<int>(lineIndicies.at(token->line()));
+        found.push_back({std::string(token->file()), token->line(), pos, token->toStringFull()});
+    }
+    return errors_.emplace(std::move(found));
+}
+
+std::uint32_t Lexer::lineAtIndex(std::uint32_t index) const {
+    const auto linesBegun = std::ranges::upper_bound(lineIndicies, index) - lineIndicies.begin();
+    return linesBegun == 0 ? 0 : static_cast<std::uint32_t>(linesBegun - 1);
+}
+
+void Lexer::getTables(const Language& lang) {
+    dfaTable = lang.dfaTable;
+    symbolTable = lang.symbolTable;
+    charSetTable = lang.charSetTable;
+}
+
+}  // namespace korrin

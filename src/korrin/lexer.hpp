@@ -1,0 +1,96 @@
+// Turns UTF-8 text into tokens with a language's DFA, always taking the longest lexeme.
+//
+// A lexer owns its source text and its tokens, and borrows its language. Every byte of the source ends up in a token:
+// whitespace, the text of comments (lexed like any other) and text that is no lexeme are all kept.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "korrin/base.hpp"
+#include "korrin/exception.hpp"
+#include "korrin/token.hpp"
+#include "korrin/tokenlist.hpp"
+#include "quillmoor/util/arena.hpp"
+
+namespace korrin {
+
+class ScanTable;
+
+class Lexer : public std::enable_shared_from_this<Lexer> {
+public:
+    // These are for reading; the tokens refer to them.
+    const Language* lang = nullptr;
+    std::string source;
+    std::string filename;
+    /// The byte index at which each line starts. A line break is an LF, or a CR that no LF follows.
+    std::vector<std::uint32_t> lineIndicies;
+    std::uint32_t srcIndex = 0;  ///< How far lexing got.
+    std::uint32_t line = 0;      ///< The line of `srcIndex`, counted from 0.
+
+    std::span<const DFAState> dfaTable;
+    std::span<const Symbol> symbolTable;
+    std::span<const CharSet> charSetTable;
+
+    Lexer() = default;
+    Lexer(const Lexer&) = delete;
+    Lexer& operator=(const Lexer&) = delete;
+    virtual ~Lexer() = default;
+
+    /// Lexes `source` and returns the tokens, the last of which is the end of the input. Frees those of an earlier
+    /// call.
+    ///
+    /// Raises `InvalidUtfSequence` at the first bytes that are not UTF-8. Raises `LexException` for a source of 2 GiB
+    /// or more and, at the end, when there are `errors`. The tokens made until then stay in the lexer.
+    virtual TokenList process(std::string source, const Language& lang, std::string filename = {});
+
+    /// A view that is good until the next `process` or the next call of the setter.
+    virtual TokenList tokens() const;
+    /// Replaces the list. The tokens in it are borrowed.
+    virtual TokenList tokens(std::vector<const Token*> list);
+
+    /// One entry for each error token outside comments.
+    virtual const std::vector<LexError>& errors() const;
+
+    /// The line, counted from 0, that holds the byte.
+    virtual std::uint32_t lineAtIndex(std::uint32_t index) const;
+
+    /// Points the three tables at the language's. A subclass may supply others, which must outlive the tokens.
+    virtual void getTables(const Language& lang);
+
+protected:
+    /// Constructs the token for a lexeme. A subclass may choose its class, and the symbol table in `origin`.
+    virtual Token* makeToken(TokenSlot slot, TokenOrigin& origin, Lexeme lexeme);
+
+private:
+    void reset(std::string newSource, const Language& newLang, std::string newFilename);
+    void scanSource(const ScanTable& table);
+    void addUnfinishedLexeme(std::uint32_t stop, std::uint32_t stopSize);
+    void addToken(int symbolIndex, std::uint32_t end);
+    void appendToken(Lexeme lexeme);
+    bool continuesError(const Symbol& symbol) const;
+    void mergeErrors(Token& tok1, const Token& tok2) const;
+    void endLineCommentIfPassed(std::uint32_t index);
+    void advanceTo(std::uint32_t index);
+    [[noreturn]] void stopAtInvalidUtf(std::uint32_t index);
+
+    TokenOrigin origin_;
+    quillmoor::Arena blocks_;
+    std::vector<const Token*> rows_;  // The list, in the form that `TokenList` explains.
+    int rowBits_ = 0;
+    std::size_t tokenCount_ = 0;
+    mutable std::optional<std::vector<LexError>> errors_;
+
+    std::byte* nextSlot_ = nullptr;
+    Token* lastToken_ = nullptr;
+    std::uint32_t nextLineStart_ = 0;
+    CommentType commentMode_ = CommentType::None;
+    bool errorFound_ = false;
+};
+
+}  // namespace korrin
