@@ -87,8 +87,9 @@ void addRow(Entry& entry, const Rule& rule) {
 
 void addRow(Entry& entry, const DFAState& state) {
     addFields(entry, state.accept, state.acceptSymbolIndex, reserved);
-    for (const DFAStateEdge& edge : state.edges)
+    for (const DFAStateEdge& edge : state.edges) {
         addFields(entry, edge.charSetIndex, edge.targetDFAStateIndex, reserved);
+    }
 }
 
 void addRow(Entry& entry, const LALRState& state) {

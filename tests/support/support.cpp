@@ -51,7 +51,7 @@ std::shared_ptr<korrin::Language> compile(const std::string& definitions) {
 }
 
 std::unique_ptr<korrin::AST> analyse(const std::string& description, bool goldCompat) {
-    auto ast = std::make_unique<korrin::AST>(korrin::language_grm->parseCodeX(description + '\n', "g"), true);
+    auto ast = std::make_unique<korrin::AST>(korrin::language_grm->parseCodeX(description + '\n', "g"), false);
     ast->goldCompat = goldCompat;
     ast->genLanguage(ast->root());
     return ast;

@@ -4,10 +4,9 @@
 
 int main(int argc, char** argv) {
     if (argc != 2) return 1;
-    quillmoor::writeFile(
-        argv[1], "#line 1 \"any/src/korrin/some/module.cpp\"\n" +
-                     korrin::unittestSection("a \"name\"", "throwException(std::make_exception_ptr(7)); int a, b;"
-                                                           "a = b = 1; runs += a + b;") +
-                     quillmoor::unittestSection("not enabled", "this would not compile") +
-                     korrin::unittestSection("throw Exception(\"out\");"));
+    std::string source = "#line 1 \"any/src/korrin/some/module.cpp\"\n";
+    source += korrin::unittestSection("a \"name\"", "throwException(std::make_exception_ptr(7)); ++runs, ++runs;");
+    source += quillmoor::unittestSection("not enabled", "this would not compile");
+    source += korrin::unittestSection("throw Exception(\"out\");");
+    quillmoor::writeFile(argv[1], source);
 }

@@ -43,8 +43,9 @@ template <FSMType kind>
 std::vector<FSMEdge<kind>> FSMState<kind>::edges() const {
     std::vector<FSMEdge<kind>> all;
     for (const FSMEdgeRun<kind>& run : edgeRuns) {
-        for (std::uint64_t c = run.input; c <= run.lastInput; ++c)
+        for (std::uint64_t c = run.input; c <= run.lastInput; ++c) {
             all.emplace_back(run).input = static_cast<char32_t>(c);
+        }
     }
     return all;
 }

@@ -241,8 +241,9 @@ std::string LALRGenerator::toString(const LALRItem& item, int id, int gotoStateI
 std::string LALRGenerator::toString(const LALRState_& state) const {
     std::string text = formatText("State %s:", state.id);
     int id = 0;
-    for (const LALRItem& item : state.items)
+    for (const LALRItem& item : state.items) {
         text += '\n' + quillmoor::indent(toString(item, id++, item.gotoState), "  ");
+    }
     return text;
 }
 

@@ -17,8 +17,7 @@ public:
 
     /// Every piece is aligned like a pointer, provided that every `size` is a multiple of that alignment.
     void* allocate(std::size_t size) {
-        if (size > static_cast<std::size_t>(end_ - next_)) [[unlikely]]
-            addBlock(size);
+        if (size > static_cast<std::size_t>(end_ - next_)) addBlock(size);
         return std::exchange(next_, next_ + size);
     }
 

@@ -22,8 +22,7 @@ public:
     std::size_t capacity() const { return data_.size(); }
 
     void push(T item) {
-        if (length_ == capacity()) [[unlikely]]
-            expand();
+        if (length_ == capacity()) expand();
         data_[length_++] = std::move(item);
     }
 

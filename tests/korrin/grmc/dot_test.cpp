@@ -5,8 +5,12 @@
 namespace korrin {
 namespace {
 
+std::shared_ptr<Language> draw(const std::string& definitions) {
+    return Language::compileGrammarDebug(startAtS + definitions + '\n');
+}
+
 TEST(Dot, DrawsTheDFA) {
-    EXPECT_EQ(analyse(startAtS + "Id = {Letter}+\n<S> ::= Id")->lang->dfaDot, R"(digraph fsm {
+    EXPECT_EQ(draw("Id = {Letter}+\n<S> ::= Id")->dfaDot, R"(digraph fsm {
 	rankdir=LR;
 	edge [ fontname="monospace" fontsize=16 ];
 	node [ fontname="monospace" fontsize=14 shape=doubleoctagon ];
@@ -32,7 +36,7 @@ TEST(Dot, LabelsNFAEdgesByNameOrByCharacter) {
         {"[|&]", "[Amp][Pipe]"},
     };
     for (const auto& [expression, label] : cases) {
-        const std::string dot = analyse(startAtS + "A = " + expression + "\n<S> ::= A")->lang->nfaDot;
+        const std::string dot = draw("A = "s + expression + "\n<S> ::= A")->nfaDot;
         EXPECT_THAT(dot, HasSubstr("\t\"S_0\" -> \"S_1\" [ style=dashed color=red ];\n"));
         EXPECT_THAT(dot, HasSubstr("\t\"S_2\" -> \"S_3\" [ label=\""s + label + "\" ];\n"));
     }
@@ -49,9 +53,9 @@ TEST(Dot, DrawsStatesWithoutNamesAndAutomataThatAcceptNothing) {
 }
 
 TEST(Dot, GraphvizReadsQuotesAndBackslashes) {
-    const auto ast = analyse(startAtS + "{a\"\\} = [x]\nA = {a\"\\}\n<S> ::= A | '\\' | '\"'");
-    const CommandResult nfa = runCommand("dot -Tsvg", ast->lang->nfaDot);
-    const CommandResult dfa = runCommand("dot -Tsvg", ast->lang->dfaDot);
+    const auto lang = draw("{a\"\\} = [x]\nA = {a\"\\}\n<S> ::= A | '\\' | '\"'");
+    const CommandResult nfa = runCommand("dot -Tsvg", lang->nfaDot);
+    const CommandResult dfa = runCommand("dot -Tsvg", lang->dfaDot);
     EXPECT_EQ(std::pair(nfa.status, dfa.status), std::pair(0, 0));
     EXPECT_THAT(nfa.output, HasSubstr(">{a&quot;\\}</text>"));
     EXPECT_THAT(dfa.output, AllOf(HasSubstr(">\\</text>"), HasSubstr(": \\</text>"), HasSubstr(": &quot;</text>")));

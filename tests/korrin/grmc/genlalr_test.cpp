@@ -95,10 +95,11 @@ public:
             State& state = states[coreOf(items)];
             std::map<int, Items> kernels;
             for (const auto& [rule, dot, lookahead] : items) {
-                if (dot == std::ssize(bodyOf(rule)))
+                if (dot == std::ssize(bodyOf(rule))) {
                     state.reductions.emplace(lookahead, rule);
-                else
+                } else {
                     kernels[bodyOf(rule)[dot]].insert({rule, dot + 1, lookahead});
+                }
             }
             for (const auto& [symbol, kernel] : kernels) {
                 const Items target = close(kernel);

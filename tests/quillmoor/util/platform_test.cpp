@@ -98,13 +98,17 @@ TEST(Process, ChildInheritsThePipe) {
 }
 
 TEST(Process, ReportsAPipeThatCannotBeMade) {
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    const rlimit none{0, limit.rlim_max};
+    // The sanitizers need a pipe of their own to check a class that they have not met yet.
+    EXPECT_THROW(throw Exception(""), Exception);
+
     int readEnd = 0;
     int writeEnd = 0;
     const auto createWithoutDescriptors = [&] {
-        const std::shared_ptr<rlimit> restore(&limit, [](rlimit* saved) { setrlimit(RLIMIT_NOFILE, saved); });
+        struct Restore : rlimit {
+            ~Restore() { setrlimit(RLIMIT_NOFILE, this); }
+        } limit{};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        const rlimit none{0, limit.rlim_max};
         setrlimit(RLIMIT_NOFILE, &none);
         createPipe(readEnd, writeEnd);
     };

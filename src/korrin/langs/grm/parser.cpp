@@ -3,6 +3,16 @@
 #include "korrin/langs/grm/lang.hpp"
 
 namespace korrin {
+namespace {
+
+template <int... id>
+constexpr auto constructorsFor(std::integer_sequence<int, id...>) {
+    return std::array{&TokenSlot::construct<grm::RuleToken<id>, TokenSpan>...};
+}
+
+constexpr auto constructors = constructorsFor(std::make_integer_sequence<int, grm::ruleRows.size()>());
+
+}  // namespace
 
 const Token* Parser_grm::process(TokenList tokens, const Language& lang, std::string filename, const Lexer* lexer) {
     parseTree = nullptr;
@@ -11,14 +21,10 @@ const Token* Parser_grm::process(TokenList tokens, const Language& lang, std::st
 }
 
 const Token* Parser_grm::makeToken(TokenSlot slot, const TokenOrigin& rule, TokenSpan sub) {
-    static constexpr auto constructors = []<int... id>(std::integer_sequence<int, id...>) {
-        return std::array{&TokenSlot::construct<grm::RuleToken<id>, TokenSpan>...};
-    }
-    (std::make_integer_sequence<int, grm::ruleRows.size()>());
-
     const std::size_t id = rule.ruleId;
-    if (id >= constructors.size())
+    if (id >= constructors.size()) {
         throw InternalException(quillmoor::formatText("Reducing to unexpected rule #%s", id));
+    }
     TokenOrigin& origin = origins_[id] = rule;
     origin.symbols = &Language_grm::staticSymbolTable()[Language_grm::staticRuleTable()[id].symbolIndex];
     return (slot.*constructors[id])(origin, sub);
