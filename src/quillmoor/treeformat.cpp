@@ -117,7 +117,7 @@ std::string XMLFormatter<Strip>::reduceAttributes(const std::vector<std::string>
     for (const std::string_view attribute : attributes) {
         const std::size_t equals = ctfe_find(attribute, "=");
         std::string name(attribute.substr(0, equals));
-        while (!names.insert(name).second) name += '_';
+        while (!names.insert(name).second) name += formatText("_%s", names.size() + 1);
         text.append(name).append(attribute.substr(equals));
     }
     return text;

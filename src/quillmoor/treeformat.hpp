@@ -45,7 +45,7 @@ public:
     std::string processComment(std::string_view content, int nodeDepth) const override;
     std::string processAttribute(std::string_view name, std::string_view value, int nodeDepth) const override;
     Rope processNode(std::string_view name, std::string_view attributes, Rope content, int nodeDepth) const override;
-    /// Names that have become equal through `toValidName` are told apart by trailing underscores.
+    /// A name that `toValidName` has made equal to an earlier one gets "_" and its position appended.
     std::string reduceAttributes(const std::vector<std::string>& attributes, int nodeDepth) const override;
     Rope reduceNodes(std::vector<Rope> nodes, int nodeDepth) const override;
     std::string finalize(Rope content) const override;

@@ -53,7 +53,7 @@ public:
     TreeNode(std::string name, std::shared_ptr<TreeNodeBase> subNodes, const Attributes& attributes = {});
     TreeNode(std::string name, const Nodes& subNodes, const Attributes& attributes = {});
     TreeNode(const TreeNode&) = default;
-    TreeNode& operator=(const TreeNode&) = default;
+    TreeNode& operator=(const TreeNode&) = delete;
     ~TreeNode() override;
 
     /// Sets the attribute to the text form of `value`, replacing an earlier value.

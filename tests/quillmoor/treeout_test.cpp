@@ -48,7 +48,7 @@ TEST(TreeOut, AnXMLParserReadsBackHostileText) {
 
     const std::string document = root.format(formatterTrimmedXML);
     EXPECT_EQ(judgeXML(document, "/_/@_"), hostile + '\r');
-    EXPECT_EQ(judgeXML(document, "/_/@__"), "clashes");
+    EXPECT_EQ(judgeXML(document, "/_/@__2"), "clashes");
     EXPECT_EQ(judgeXML(document, "/_/_data"), hostile + "\uFFFD\uFFFD\uFFFD");
     EXPECT_EQ(judgeXML(document, "/_/comment()"), "a- - -b\uFFFD\uFFFD\uFFFD- ");
     EXPECT_EQ(judgeXML(root.format(formatterPrettyXML), "/_/@_unfit"), "\uFFFD\uFFFD\uFFFD");

@@ -17,6 +17,11 @@ void reportAt(const CheckSite& site, std::string_view format, const Args&... arg
     report(formatText("%s(%s): ", site.where.file, site.where.line) + formatText(format, arguments...));
 }
 
+const std::exception_ptr& required(const std::exception_ptr& thrown) {
+    if (!thrown) throw Exception("Nothing was thrown");
+    return thrown;
+}
+
 std::string describeThrown(const std::exception_ptr& thrown) {
     const auto asObject = [](std::string_view text) {
         return formatText("Object: type '%s': %s", currentExceptionTypeName(), text);
@@ -47,8 +52,8 @@ void flushAsserts() {
 }
 
 void throwException(const std::exception_ptr& e) {
-    if (autoThrow) std::rethrow_exception(e);
-    report(describe(e));
+    if (autoThrow) std::rethrow_exception(required(e));
+    report(describe(required(e)));
 }
 
 void detail::reportAssertFailed(const CheckSite& site) {
@@ -61,12 +66,12 @@ void detail::reportEnsureFailed(const CheckSite& site, std::string_view value) {
 }
 
 void _deferAssertException(const CheckSite& site, const std::exception_ptr& thrown) {
-    reportAt(site, "Assert Threw (%s)%s:\nThrew: %s", site.expression, site.message, describeThrown(thrown));
+    reportAt(site, "Assert Threw (%s)%s:\nThrew: %s", site.expression, site.message, describeThrown(required(thrown)));
 }
 
 void _deferEnsureException(const CheckSite& site, const std::exception_ptr& thrown) {
     reportAt(site, "Ensure Threw%s:\nExpression '%s':\nExpected: %s\nThrew: %s", site.message, site.expression,
-             site.condition, describeThrown(thrown));
+             site.condition, describeThrown(required(thrown)));
 }
 
 }  // namespace quillmoor

@@ -33,7 +33,9 @@ std::string_view trim(std::string_view str);
 /// Whether a list or a text holds the element `needle`, or a text holds the text `needle`.
 template <class Haystack, class Needle>
 bool contains(const Haystack& haystack, const Needle& needle) {
-    if constexpr (std::is_convertible_v<const Haystack&, std::string_view>) {
+    if constexpr (std::is_convertible_v<const Haystack&, std::string_view> && std::is_same_v<Needle, char32_t>) {
+        return isScalarValue(needle) && contains(haystack, toUTF8(std::u32string_view(&needle, 1)));
+    } else if constexpr (std::is_convertible_v<const Haystack&, std::string_view>) {
         return std::string_view(haystack).find(needle) != std::string_view::npos;
     } else if constexpr (std::is_convertible_v<const Haystack&, std::u32string_view>) {
         return std::u32string_view(haystack).find(needle) != std::u32string_view::npos;

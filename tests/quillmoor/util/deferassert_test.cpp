@@ -52,6 +52,7 @@ TEST(DeferredChecks, ReportWhateverACheckThrows) {
     EXPECT_THAT(outputOf([&] { deferAssert("a", fatal); }), HasSubstr("Object: type 'quillmoor::AssertionFailure': "));
     EXPECT_EQ(outputOf([&] { deferEnsure("x", "_", text, notReached, "", site); }),
               "f(7): Ensure Threw:\nExpression 'x':\nExpected: _\nThrew: Object: type 'char const*': text\n\n");
+    EXPECT_THROW(throwException(nullptr), Exception);
     EXPECT_EQ(getAssertCount(), 3);
     resetAssertCount();
     EXPECT_EQ(flushMessage(), "nothing");

@@ -76,6 +76,7 @@ TEST(Unicode, MapsCaseWhateverTheEnvironmentSays) {
 
 TEST(File, ReportsEveryFailureWithNameAndReason) {
     EXPECT_RAISES(FileException, readFile("/no/such"), "Cannot open file '/no/such' (No such file or directory)");
+    EXPECT_THROW(readFile("/dev/null\0x"s), FileException);
     EXPECT_RAISES(FileException, readFile("/"), "Cannot read file '/' (Is a directory)");
     EXPECT_RAISES(FileException, readFile("/proc/self/mem"), EndsWith("(Input/output error)"));
     EXPECT_RAISES(FileException, writeFile("/dev/full", "x"), EndsWith("(No space left on device)"));

@@ -18,6 +18,7 @@ TEST(Text, EscapesAndIndents) {
 
 TEST(Text, Searches) {
     EXPECT_TRUE(contains("abc", "bc") && contains(U"añb", U'ñ') && contains(std::vector{"x"s}, "x"));
+    EXPECT_TRUE(contains("añb", U'ñ') && !contains("A", U'Ł'));
     EXPECT_FALSE(contains("abc", "ac") || contains("abc", '\0') || contains(std::vector<int>(), 0));
     EXPECT_EQ(locate(U"aÄba", U'a', 1), 3);
     EXPECT_EQ(locate(U"aÄba", U'ä'), 4);

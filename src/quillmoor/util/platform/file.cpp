@@ -22,6 +22,10 @@ auto retryIfInterrupted(const auto& systemCall) {
 }  // namespace
 
 File::File(std::string filename, Mode mode) : filename_(std::move(filename)) {
+    if (filename_.find('\0') != std::string::npos) {  // The system would open the file named by the part before it.
+        errno = EINVAL;
+        fail("open");
+    }
     const int flags = O_CLOEXEC | (mode == Mode::Read ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC);
     descriptor_ = retryIfInterrupted([&] { return ::open(filename_.c_str(), flags, 0666); });
     if (descriptor_ < 0) fail("open");
