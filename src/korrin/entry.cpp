@@ -68,13 +68,16 @@ Data::Data(const CharSet& set) : type_(&DataTypes::String) {
     }
 }
 
-void Data::read(quillmoor::ByteStream& stream, const DataType* expected) {
+void Data::read(quillmoor::ByteStream& stream, const DataType* expected, bool isCharSet) {
     type_ = &DataTypes::fromCode(static_cast<char>(stream.readByte()));
     switch (static_cast<DataTypeCode>(type_->code())) {
     case DataTypeCode::Empty: break;
     case DataTypeCode::Byte: number_ = stream.readByte(); break;
     case DataTypeCode::Integer: number_ = static_cast<std::int16_t>(stream.readUnit()); break;
-    case DataTypeCode::String: units_ = quillmoor::readStringz(stream); break;
+    case DataTypeCode::String:
+        units_ = quillmoor::readStringz(stream);
+        if (!isCharSet) valueString();  // Raises if it is not valid.
+        break;
     case DataTypeCode::Boolean:
         number_ = stream.readByte();
         if (number_ > 1) {
@@ -126,12 +129,9 @@ void Entry::read(quillmoor::ByteStream& stream) {
     type_ = &EntryTypes::fromCode(static_cast<char>(readData(stream, &DataTypes::Byte).valueByte()));
 
     content.clear();
-    for (const DataType* expected : type_->entryFormat()) content.emplace_back().read(stream, expected);
-    while (content.size() < fieldCount) {
-        Data& field = content.emplace_back();
-        field.read(stream);
-        if (field.type() == DataTypes::String) field.valueString();  // Must be valid even though nothing uses it.
-    }
+    const bool isCharSet = type_ == &EntryTypes::CharacterSetTable;
+    for (const DataType* expected : type_->entryFormat()) content.emplace_back().read(stream, expected, isCharSet);
+    while (content.size() < fieldCount) content.emplace_back().read(stream);
 }
 
 const EntryType& Entry::type() const {

@@ -108,8 +108,9 @@ public:
     /// pair with the unit after it.
     explicit Data(const CharSet& set);
 
-    /// Reads the next field, which must be of the `expected` kind if one is given.
-    void read(quillmoor::ByteStream& stream, const DataType* expected = nullptr);
+    /// Reads the next field, which must be of the `expected` kind if one is given. A String must be valid UTF-16
+    /// unless it `isCharSet`.
+    void read(quillmoor::ByteStream& stream, const DataType* expected = nullptr, bool isCharSet = false);
 
     const DataType& type() const { return *type_; }
 

@@ -242,7 +242,10 @@ std::vector<Entry> CGTFile::entries() const {
 RawCharSetTable CGTFile::rawCharSetTable() const {
     RawCharSetTable table = toRawCharSetTable(charSetTable);
     for (const Entry& entry : entries()) {
-        if (entry.type() == EntryTypes::CharacterSetTable) rowOf(table, entry) = entry[1].valueChars();
+        if (entry.type() != EntryTypes::CharacterSetTable) continue;
+        const std::size_t index = entry[0].valueInteger();
+        std::u32string spelling = entry[1].valueChars();
+        if (index < table.size() && CharSet(spelling) == charSetTable[index]) table[index] = std::move(spelling);
     }
     return table;
 }

@@ -26,8 +26,11 @@ public:
     /// The records that were loaded, in file order. They are far larger than the tables, so each call reads them anew.
     std::vector<Entry> entries() const;
 
-    /// The character sets as the file spells them out.
+    /// The character sets spelled out, those that are still as they were loaded in the file's own order.
     RawCharSetTable rawCharSetTable() const;
+
+    /// Raises `LanguageLoadException` unless `loaded`: no row can be stored before the tables have their sizes.
+    static void ensureTableCountsLoaded(bool loaded, std::string_view entryName);
 
 private:
     void readRecords();
@@ -35,7 +38,6 @@ private:
     void storeTableCounts(const Entry& entry);
     void storeRow(const Entry& entry);
     void storeSymbol(const Entry& entry);
-    static void ensureTableCountsLoaded(bool loaded, std::string_view entryName);
 
     std::string bytes_;
 };

@@ -193,6 +193,7 @@ TEST(TableFile, CarriesTheLargestRecordAndLowSurrogatesAndFillsEmptyNames) {
     file.name = file.ver = file.author = "";
     file.ruleTable[0].subSymbolIndicies.resize(65531);
     file.charSetTable[0].pairs = {{0xD7FF, 0xE000}};
+    EXPECT_EQ(file.rawCharSetTable().at(0).size(), 0x802);
     const TempFile saved;
     file.save(saved.path());
 
