@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "korrin/share.hpp"
+#include "korrin/parser.hpp"
 #include "quillmoor/util/functional.hpp"
 #include "quillmoor/util/text.hpp"
 
@@ -76,11 +76,11 @@ ParseException::ParseException(std::string msg, SourceSite site) : Exception(std
 
 ParseException::ParseException(const Parser* parser, std::string msg, SourceSite site)
     : Exception(std::move(msg), nullptr, site),
-      parser(shareWithLanguage(parser)),
-      lexer(shareWithLanguage(parser ? parser->lexer : nullptr)) {}
+      parser(parser ? parser->share() : nullptr),
+      lexer(parser && parser->lexer ? parser->lexer->share() : nullptr) {}
 
 ParseException::ParseException(const Lexer* lexer, const std::string& msg, SourceSite site)
-    : Exception(lexerMessage(lexer, msg), nullptr, site), lexer(shareWithLanguage(lexer)) {}
+    : Exception(lexerMessage(lexer, msg), nullptr, site), lexer(lexer ? lexer->share() : nullptr) {}
 
 LexException::LexException(const Lexer* lexer, const std::string& msg, SourceSite site)
     : ParseException(lexer, msg, site) {}

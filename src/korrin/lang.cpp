@@ -6,7 +6,6 @@
 #include "korrin/file.hpp"
 #include "korrin/parsetable.hpp"
 #include "korrin/scantable.hpp"
-#include "korrin/share.hpp"
 #include "quillmoor/util/functional.hpp"
 #include "quillmoor/util/io.hpp"
 
@@ -15,9 +14,17 @@ namespace {
 
 using quillmoor::formatText;
 
-template <class Row>
-bool isViewOf(std::span<const Row> view, const std::vector<Row>& table) {
-    return view.data() == table.data() && view.size() == table.size();
+/// Where each table lies and how long it is, and the indexes that start them.
+std::array<std::uintptr_t, 8> fingerprint(int initialState, int startSymbol, const auto&... tables) {
+    return {static_cast<std::uintptr_t>(initialState), static_cast<std::uintptr_t>(startSymbol),
+            reinterpret_cast<std::uintptr_t>(tables.data())..., tables.size()...};
+}
+
+/// Tables that are not the language's own may be gone by the next call, so what is derived from them is not kept.
+auto derivedFrom(const auto& wanted, const auto& own, auto& kept, const auto& derive) -> decltype(kept.table) {
+    if (wanted != own) return derive();
+    if (!kept.table || kept.fingerprint != own) kept = {derive(), own};
+    return kept.table;
 }
 
 }  // namespace
@@ -70,27 +77,27 @@ std::shared_ptr<Parser> Language::parseWith(std::shared_ptr<Parser> newParser, T
     return parser();
 }
 
-std::shared_ptr<Lexer> Language::lexer() const { return shareWithLanguage(lexer_.get()); }
-std::shared_ptr<Parser> Language::parser() const { return shareWithLanguage(parser_.get()); }
+std::shared_ptr<Lexer> Language::lexer() const {
+    return lexer_ ? std::const_pointer_cast<Lexer>(lexer_->share()) : nullptr;
+}
+std::shared_ptr<Parser> Language::parser() const {
+    return parser_ ? std::const_pointer_cast<Parser>(parser_->share()) : nullptr;
+}
 
 std::shared_ptr<const ScanTable> Language::scanTableFor(std::span<const DFAState> states,
                                                         std::span<const CharSet> charSets,
                                                         std::span<const Symbol> symbols) const {
-    const auto derive = [&] { return std::make_shared<ScanTable>(states, initialDFAState, charSets, symbols.size()); };
-    if (!isViewOf(states, dfaTable) || !isViewOf(charSets, charSetTable) || !isViewOf(symbols, symbolTable)) {
-        return derive();
-    }
-    if (!scanTable_) scanTable_ = derive();
-    return scanTable_;
+    return derivedFrom(fingerprint(initialDFAState, 0, states, charSets, symbols),
+                       fingerprint(initialDFAState, 0, dfaTable, charSetTable, symbolTable), scanTable_,
+                       [&] { return std::make_shared<ScanTable>(states, initialDFAState, charSets, symbols.size()); });
 }
 
 std::shared_ptr<const ParseTable> Language::parseTableFor(std::span<const LALRState> states,
                                                           std::span<const Rule> rules,
                                                           std::span<const Symbol> symbols) const {
-    const auto derive = [&] { return std::make_shared<ParseTable>(*this, states, rules, symbols); };
-    if (!isViewOf(states, lalrTable) || !isViewOf(rules, ruleTable) || !isViewOf(symbols, symbolTable)) return derive();
-    if (!parseTable_) parseTable_ = derive();
-    return parseTable_;
+    return derivedFrom(fingerprint(initialLALRState, startSymbolIndex, states, rules, symbols),
+                       fingerprint(initialLALRState, startSymbolIndex, lalrTable, ruleTable, symbolTable), parseTable_,
+                       [&] { return std::make_shared<ParseTable>(*this, states, rules, symbols); });
 }
 
 std::span<const Symbol> Language::lookupSymbol(std::string_view symName) const {

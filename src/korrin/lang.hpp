@@ -9,6 +9,7 @@
 
 #include <array>
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -122,8 +123,14 @@ private:
     std::shared_ptr<const ParseTable> parseTableFor(std::span<const LALRState> states, std::span<const Rule> rules,
                                                     std::span<const Symbol> symbols) const;
 
-    mutable std::shared_ptr<const ScanTable> scanTable_;
-    mutable std::shared_ptr<const ParseTable> parseTable_;
+    template <class Table>
+    struct Derived {
+        std::shared_ptr<const Table> table;
+        std::array<std::uintptr_t, 8> fingerprint{};  // Of what it was derived from.
+    };
+
+    mutable Derived<ScanTable> scanTable_;
+    mutable Derived<ParseTable> parseTable_;
     std::shared_ptr<Lexer> lexer_;
     std::shared_ptr<Parser> parser_;
 };

@@ -3,7 +3,9 @@
 #include "korrin/lexer.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 #include "korrin/lang.hpp"
@@ -16,8 +18,7 @@ namespace {
 
 constexpr std::size_t maxSourceSize = std::numeric_limits<int>::max();
 constexpr std::uint32_t noMoreLines = std::numeric_limits<std::uint32_t>::max();
-constexpr int rowBits = 7;
-constexpr std::size_t rowLength = std::size_t{1} << rowBits;
+constexpr std::size_t rowLength = 128;
 
 std::vector<std::uint32_t> findLineStarts(std::string_view source) {
     std::vector<std::uint32_t> starts{0};
@@ -64,7 +65,7 @@ void Lexer::reset(std::string newSource, const Language& newLang, std::string ne
     srcIndex = line = 0;
     blocks_ = quillmoor::Arena(source.size() * sizeof(Token) / 4);  // Room for a token every four bytes.
     rows_.clear();
-    rowBits_ = rowBits;
+    rowBits_ = std::countr_zero(rowLength);
     tokenCount_ = 0;
     errors_.reset();
     lastToken_ = nullptr;
@@ -100,7 +101,7 @@ void Lexer::scanSource(const ScanTable& table) {
 void Lexer::addUnfinishedLexeme(std::uint32_t stop, std::uint32_t stopSize) {
     const bool stoppedByLineEnd = stop > srcIndex && (source[stop] == '\r' || source[stop] == '\n');
     const std::uint32_t end = stoppedByLineEnd && commentMode_ == CommentType::Line ? stop : stop + stopSize;
-    const bool endsLine = end >= nextLineStart_;
+    const bool endsLine = end >= nextLineStart_;  // Asked now, since adding the token moves on to the next line.
     addToken(lang->errorSymbol().id, end);
     if (endsLine && commentMode_ == CommentType::Line) commentMode_ = CommentType::None;
 }
@@ -133,7 +134,8 @@ Token* Lexer::makeToken(TokenSlot slot, TokenOrigin& origin, Lexeme lexeme) {
     return slot.construct<Token>(origin, lexeme);
 }
 
-/// Neighbouring errors become one token, but one inside a comment must not hide one outside.
+/// Neighbouring errors become one token, but one inside a comment must not hide one outside. A table may have further
+/// symbols of the type Error; their tokens stay apart.
 bool Lexer::continuesError(const Symbol& symbol) const {
     const Symbol& error = lang->errorSymbol();
     return symbol.id == error.id && lastToken_ && lastToken_->symbol().id == error.id &&
@@ -202,6 +204,11 @@ const std::vector<LexError>& Lexer::errors() const {
 std::uint32_t Lexer::lineAtIndex(std::uint32_t index) const {
     const auto linesBegun = std::ranges::upper_bound(lineIndicies, index) - lineIndicies.begin();
     return linesBegun == 0 ? 0 : static_cast<std::uint32_t>(linesBegun - 1);
+}
+
+std::shared_ptr<const Lexer> Lexer::share() const {
+    const std::tuple owners(lang ? lang->weak_from_this().lock() : nullptr, weak_from_this().lock());
+    return {std::make_shared<decltype(owners)>(owners), this};
 }
 
 void Lexer::getTables(const Language& lang) {

@@ -60,6 +60,11 @@ public:
     /// The line, counted from 0, that holds the byte.
     virtual std::uint32_t lineAtIndex(std::uint32_t index) const;
 
+    /// A pointer that keeps this lexer and its language alive, or borrows the one that no shared pointer owns.
+    ///
+    /// A language owns its last lexer, so the lexer cannot own the language in turn. This pointer owns both instead.
+    std::shared_ptr<const Lexer> share() const;
+
     /// Points the three tables at the language's. A subclass may supply others, which must outlive the tokens.
     virtual void getTables(const Language& lang);
 

@@ -1,12 +1,12 @@
 #include "korrin/parser.hpp"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "korrin/lang.hpp"
 #include "korrin/loopdetector.hpp"
 #include "korrin/parsetable.hpp"
-#include "korrin/share.hpp"
 #include "quillmoor/util/platform/format.hpp"
 #include "quillmoor/util/platform/memory.hpp"
 
@@ -37,8 +37,11 @@ void Parser::reset(const Language& newLang, std::string newFilename, const Lexer
     lang = &newLang;
     filename = std::move(newFilename);
     lexer = newLexer;
-    // Our own language may own this parser, so owning it back would be a cycle. Another language must be kept.
-    lexerOwner_ = lexer && lexer->lang == lang ? lexer->weak_from_this().lock() : shareWithLanguage(lexer);
+    lexerOwner_ = lexer ? lexer->weak_from_this().lock() : nullptr;
+    lexerLanguage_.reset();
+    if (lexer && lexer->lang && !lexer->lang->weak_from_this().expired()) {
+        lexerLanguage_ = lexer->lang->weak_from_this();
+    }
 
     parseTreeX = currTok = nullptr;
     tokIndex = 0;
@@ -185,6 +188,13 @@ const Token* Parser::acceptedRoot() const {
                                            symbolTable[root->symbol().id], symbolTable[lang->startSymbolIndex]));
     }
     return root;
+}
+
+std::shared_ptr<const Parser> Parser::share() const {
+    if (lexerLanguage_ && lexerLanguage_->expired()) return nullptr;
+    const std::tuple owners(lang ? lang->weak_from_this().lock() : nullptr, weak_from_this().lock(),
+                            lexerLanguage_ ? lexerLanguage_->lock() : nullptr);
+    return {std::make_shared<decltype(owners)>(owners), this};
 }
 
 void Parser::getTables(const Language& lang) {

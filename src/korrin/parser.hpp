@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -53,6 +54,10 @@ public:
     virtual const Token* process(TokenList tokens, const Language& lang, std::string filename = {},
                                  const Lexer* lexer = nullptr);
 
+    /// Like `Lexer::share`. The lexer may be of another language, which this then keeps too; it is null once that
+    /// language is gone.
+    std::shared_ptr<const Parser> share() const;
+
     /// Points the three tables at the language's. A subclass may supply others, which must outlive the tree.
     virtual void getTables(const Language& lang);
 
@@ -77,6 +82,7 @@ private:
 
     std::shared_ptr<const ParseTable> table_;
     std::shared_ptr<const Lexer> lexerOwner_;
+    std::optional<std::weak_ptr<const Language>> lexerLanguage_;  // Unless it is only borrowed.
     quillmoor::Arena blocks_;
 };
 

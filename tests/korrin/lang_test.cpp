@@ -63,6 +63,25 @@ TEST(Language, LivesAsLongAsAResultDoesAndNoLonger) {
     }
 }
 
+TEST(Language, TwoThatParseEachOthersTokensAreStillFreed) {
+    auto a = compile("<S> ::= x");
+    const auto b = compile("<S> ::= x");
+    for (const auto& [parsing, lexing] : {std::pair(a.get(), b.get()), std::pair(b.get(), a.get())}) {
+        const auto lexer = lexing->lexCodeX("x");
+        parsing->parseTokensX(lexer->tokens(), "", lexer);
+    }
+    const std::weak_ptr<Language> watch = std::exchange(a, nullptr);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(b->parser(), nullptr);
+}
+
+TEST(Language, NoticesThatItsTablesHaveGrown) {
+    const auto lang = compile("<S> ::= x");
+    lang->parseCodeX("x");
+    for (int i = 0; i < 100; ++i) lang->addSymbol("more", SymbolType::Terminal);
+    EXPECT_EQ(&lang->parseCodeX("x")->parseTreeX->symbol(), &lang->symbolTable[lang->startSymbolIndex]);
+}
+
 TEST(Language, LivesAsLongAsACaughtExceptionDoes) {
     for (const char* source : {"a a", "a $"}) {
         std::weak_ptr<Language> watch;
