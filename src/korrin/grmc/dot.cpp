@@ -5,7 +5,6 @@
 
 #include "korrin/grmc/ast.hpp"
 #include "quillmoor/util/array.hpp"
-#include "quillmoor/util/ctfe.hpp"
 #include "quillmoor/util/text.hpp"
 
 namespace korrin {
@@ -13,11 +12,6 @@ namespace {
 
 using quillmoor::formatln;
 using quillmoor::formatText;
-
-bool isUpper(int c) { return c >= 'A' && c <= 'Z'; }
-bool isLower(int c) { return c >= 'a' && c <= 'z'; }
-bool isDigit(int c) { return c >= '0' && c <= '9'; }
-bool isPunct(int c) { return quillmoor::contains(U"~!@#$%^*()_-+=\\:;'<>.,?/", static_cast<char32_t>(c)); }
 
 /// Empty for a character that has no name.
 std::string_view nameOfPunct(int c) {
@@ -41,36 +35,68 @@ std::string_view nameOfPunct(int c) {
     }
 }
 
-bool isNamedPunct(int c) { return !nameOfPunct(c).empty(); }
-
+/// Graphviz cannot read a string of more than 16,384 bytes, but it joins pieces that have "+" between them.
 std::string dotString(std::string_view text) {
-    using quillmoor::ctfe_substitute;
-    return '"' + ctfe_substitute(ctfe_substitute(text, "\\", "\\\\"), "\"", "\\\"") + '"';
+    constexpr std::size_t pieceSize = 8000;
+    std::string result = "\"";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i > 0 && i % pieceSize == 0) result += R"(" + ")";
+        if (text[i] == '"' || text[i] == '\\') result += '\\';
+        result += text[i];
+    }
+    return result + '"';
 }
 
-/// Spells out characters. Many edges share a large set, so each is spelled once.
-class CharLabels {
-public:
-    const std::string& of(const CharSet& chars) {
-        const auto [entry, isNew] = labels_.try_emplace(chars);
-        if (!isNew) return entry->second;
+std::string labelOfRun(int first, int last) {
+    if (first == last) return labelOfChar(first, true);
+    return formatText("[%s-%s]", labelOfChar(first, false), labelOfChar(last, false));
+}
 
-        const std::u32string raw = chars.toRawChars();
-        std::vector<std::int32_t> codes(raw.begin(), raw.end());
-        for (const auto& [first, last] : quillmoor::toRangedPairs(codes, splitCond)) {
-            entry->second += first == last ? labelOfChar(first, true)
-                                           : formatText("[%s-%s]", labelOfChar(first, false), labelOfChar(last, false));
-        }
-        return entry->second;
+std::string labelOfChars(const CharSet& chars) {
+    constexpr char32_t lastNamed = 0xA0;  // Above it only a gap ends a run, so ranges need not be spelled out.
+    std::vector<std::int32_t> low;
+    CharSet high;
+    for (const CharPair pair : chars.pairs) {
+        for (char32_t c = pair.start; c <= std::min(pair.end, lastNamed); ++c) low.push_back(static_cast<int>(c));
+        if (pair.end > lastNamed) high.pairs.push_back({std::max<char32_t>(pair.start, lastNamed + 1), pair.end});
     }
 
-private:
-    std::map<CharSet, std::string> labels_;
-};
+    std::string label;
+    for (const auto& [first, last] : quillmoor::toRangedPairs(low, splitCond)) label += labelOfRun(first, last);
+    for (const CharPair run : high.normalized().pairs) {
+        label += labelOfRun(static_cast<int>(run.start), static_cast<int>(run.end));
+    }
+    return label;
+}
+
+}  // namespace
+
+bool isUpper(int c) { return c >= 'A' && c <= 'Z'; }
+bool isLower(int c) { return c >= 'a' && c <= 'z'; }
+bool isDigit(int c) { return c >= '0' && c <= '9'; }
+bool isPunct(int c) { return quillmoor::contains(U"~!@#$%^*()_-+=\\:;'<>.,?/", static_cast<char32_t>(c)); }
+bool isNamedPunct(int c) { return !nameOfPunct(c).empty(); }
+
+bool splitCond(int prevCh, int ch) {
+    return ch > prevCh + 1 || isUpper(prevCh) != isUpper(ch) || isLower(prevCh) != isLower(ch) ||
+           isDigit(prevCh) != isDigit(ch) || isPunct(prevCh) || isPunct(ch) || isNamedPunct(prevCh) || isNamedPunct(ch);
+}
+
+std::string labelOfChar(int chCode, bool useBracketsOnEsc) {
+    if (isUpper(chCode) || isLower(chCode) || isDigit(chCode) || isPunct(chCode)) return {static_cast<char>(chCode)};
+    const std::string name = isNamedPunct(chCode) ? std::string(nameOfPunct(chCode)) : formatText("%Xh", chCode);
+    return useBracketsOnEsc ? '[' + name + ']' : name;
+}
 
 template <FSMType kind>
-std::string edgeLines(const FSMStates<kind>& allStates, const FSMState<kind>& state, const AST& ast,
-                      CharLabels& labels) {
+std::string FSMState<kind>::dotName() const {
+    if (acceptSymbolId == -1) return dotString(formatText("S_%s", id));
+    if (acceptSymbolId < 0 || acceptSymbolName.empty()) return dotString(formatText("S_%s: #%s", id, acceptSymbolId));
+    return dotString(formatText("S_%s: %s", id, acceptSymbolName));
+}
+
+template <FSMType kind>
+std::string toDOTEdges(const FSMStates<kind>& allStates, const FSMState<kind>& state, const AST& ast) {
     struct Arrow {
         std::vector<std::string> setNames;
         CharSet chars;
@@ -97,37 +123,11 @@ std::string edgeLines(const FSMStates<kind>& allStates, const FSMState<kind>& st
     for (const auto& [targetId, arrow] : arrows) {
         std::string label;
         for (const std::string& name : arrow.setNames) label += '{' + name + '}';
-        label += labels.of(arrow.chars);
+        label += labelOfChars(arrow.chars);
         lines +=
             formatln("\t%s -> %s [ label=%s ];", state.dotName(), allStates.at(targetId)->dotName(), dotString(label));
     }
     return lines;
-}
-
-}  // namespace
-
-bool splitCond(int prevCh, int ch) {
-    return ch > prevCh + 1 || isUpper(prevCh) != isUpper(ch) || isLower(prevCh) != isLower(ch) ||
-           isDigit(prevCh) != isDigit(ch) || isPunct(prevCh) || isPunct(ch) || isNamedPunct(prevCh) || isNamedPunct(ch);
-}
-
-std::string labelOfChar(int chCode, bool useBracketsOnEsc) {
-    if (isUpper(chCode) || isLower(chCode) || isDigit(chCode) || isPunct(chCode)) return {static_cast<char>(chCode)};
-    const std::string name = isNamedPunct(chCode) ? std::string(nameOfPunct(chCode)) : formatText("%Xh", chCode);
-    return useBracketsOnEsc ? '[' + name + ']' : name;
-}
-
-template <FSMType kind>
-std::string FSMState<kind>::dotName() const {
-    if (acceptSymbolId == -1) return dotString(formatText("S_%s", id));
-    if (acceptSymbolId < 0 || acceptSymbolName.empty()) return dotString(formatText("S_%s: #%s", id, acceptSymbolId));
-    return dotString(formatText("S_%s: %s", id, acceptSymbolName));
-}
-
-template <FSMType kind>
-std::string toDOTEdges(const FSMStates<kind>& allStates, const FSMState<kind>& state, const AST& ast) {
-    CharLabels labels;
-    return edgeLines(allStates, state, ast, labels);
 }
 
 template <FSMType kind>
@@ -146,8 +146,7 @@ std::string toDOT(const FSMStates<kind>& allStates, const AST& ast) {
         text += formatln("\t%s;", accepting);
     }
     text += "\tnode [ fontname=\"monospace\" fontsize=14 shape=circle ];\n";
-    CharLabels labels;
-    for (const FSMState<kind>* state : allStates) text += edgeLines(allStates, *state, ast, labels);
+    for (const FSMState<kind>* state : allStates) text += toDOTEdges(allStates, *state, ast);
     return text + "}\n";
 }
 

@@ -20,6 +20,13 @@ std::string toDOT(const FSMStates<kind>& allStates, const AST& ast);
 template <FSMType kind>
 std::string toDOTEdges(const FSMStates<kind>& allStates, const FSMState<kind>& state, const AST& ast);
 
+/// The classes of characters in a label. The first four are ASCII and are shown as they are; the last have names.
+bool isUpper(int c);
+bool isLower(int c);
+bool isDigit(int c);
+bool isPunct(int c);
+bool isNamedPunct(int c);
+
 /// The character itself where it reads well, or else a name or a code such as "Tab" or "E9h".
 std::string labelOfChar(int chCode, bool useBracketsOnEsc);
 

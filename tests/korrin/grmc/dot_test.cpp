@@ -52,6 +52,14 @@ TEST(Dot, DrawsStatesWithoutNamesAndAutomataThatAcceptNothing) {
     EXPECT_EQ(toDOTEdges(states, *fsm.start, ast), "\t\"S_0\" -> \"S_1: #7\" [ label=\"a\" ];\n");
 }
 
+TEST(Dot, GraphvizReadsAVeryLongLabel) {
+    std::string set = "{Scattered} = {&9E..&A3}";
+    for (int i = 0; i < 4000; ++i) set += quillmoor::formatText(" + {#%s}", 20000 + 2 * i);
+    const CommandResult read = runCommand("dot -Tsvg", draw(set + "\nA = x {Scattered}\n<S> ::= A")->dfaDot);
+    EXPECT_THAT(read.output,
+                AllOf(HasSubstr("[NBSP][A1h&#45;A3h]"), HasSubstr("[4E20h][4E22h]"), HasSubstr("[6D5Eh]<")));
+}
+
 TEST(Dot, GraphvizReadsQuotesAndBackslashes) {
     const auto lang = draw("{a\"\\} = [x]\nA = {a\"\\}\n<S> ::= A | '\\' | '\"'");
     const CommandResult nfa = runCommand("dot -Tsvg", lang->nfaDot);
