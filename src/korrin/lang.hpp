@@ -49,7 +49,8 @@ public:
     virtual void save(const std::string& cgtFilename) const;
 
     // Compiling a grammar description. Warnings and errors are printed on standard output, and after an error the
-    // result is null. The File variants raise what `readUTFFile` raises.
+    // result is null. The File variants raise what `readUTFFile` raises. The compiler has state for each thread, so do
+    // not call it from the destructor of a global or thread-local object.
 
     /// On this thread, number symbols and rules and order actions in the GOLD-compatible way.
     static inline thread_local bool compileGrammarGoldCompatibility = false;

@@ -93,7 +93,9 @@ public:
 
     // Set names (charsets.cpp, predefined.cpp). A bad name is reported and stands for no characters.
 
+    /// The predefined sets, which `initDefaultCharSets` builds on first use.
     static const CharSets& defaultCharSets();
+    static CharSets initDefaultCharSets();
     virtual bool isCharCode(std::string_view name) const;
     /// Reads "#65" or "&41".
     static std::optional<char32_t> parseCharCodePart(std::string_view text);
@@ -115,8 +117,6 @@ public:
     virtual void checkLALRConflicts();
 
 private:
-    static CharSets initDefaultCharSets();
-
     void processParameter(const Token& token);
     void processSetDecl(const Token& token);
     void processTerminalDecl(const Token& token);

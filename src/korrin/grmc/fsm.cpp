@@ -113,7 +113,7 @@ NFAStates FSMStateDetail<FSMType::NFA>::closure() { return korrin::closure(NFASt
 NFAStates closure(std::span<NFAState* const> states) {
     NFAStates found;
     const auto add = [&](NFAState* state) {
-        if (std::exchange(state->visited, false)) found.push_back(state);
+        if (std::exchange(state->visited, false)) found.push_back(state);  // The mark is cleared on what is found.
     };
     std::ranges::for_each(states, add);
     for (std::size_t i = 0; i < found.size(); ++i) std::ranges::for_each(found[i]->partialClosure(), add);

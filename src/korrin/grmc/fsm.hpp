@@ -80,6 +80,10 @@ public:
 
     /// Numbers the states that can be reached from this one, depth first in edge order, and returns them in id order.
     FSMStates<kind> genIDs();
+    /// The three walks that `genIDs` is made of, in their order.
+    void markUnvisited();
+    void clearIDs();
+    FSMStates<kind> _genIDs();
 
     /// The quoted Graphviz name of the state.
     std::string dotName() const;
@@ -87,11 +91,6 @@ public:
     /// States order by id, but each is equal only to itself.
     std::weak_ordering operator<=>(const FSMState& other) const { return id <=> other.id; }
     bool operator==(const FSMState& other) const { return this == &other; }
-
-private:
-    void markUnvisited();
-    void clearIDs();
-    FSMStates<kind> _genIDs();
 };
 
 /// Owns states and never moves them.

@@ -61,6 +61,7 @@ std::map<std::int64_t, CharSet> inputsByTarget(const FSMState<kind>& state) {
     return inputs;
 }
 
+/// Each step fills in more of the `GeneratedDFA`, which `generate` then gives away.
 class DFAGenerator : private GeneratedDFA {
 public:
     explicit DFAGenerator(AST& ast) : ast_(ast) {}
@@ -73,7 +74,7 @@ public:
         optimizeDFA();
         genCharSets();
         genDFATable();
-        return std::move(*this);
+        return static_cast<GeneratedDFA&&>(*this);
     }
 
 private:
@@ -103,8 +104,9 @@ private:
     AST& ast_;
     std::optional<CharClasses> classes_;
     std::vector<std::vector<Move>> moves_;  // By NFA state.
-    std::vector<NFAStates> targetsOn_;      // By class. Empty except during `expand`.
+    std::vector<NFAStateSet> targetsOn_;    // By class. Empty except during `expand`.
     std::unordered_map<NFAStateSet, State*> dfaStateLookup_;
+    std::unordered_map<NFAStateSet, State*> stateByTargets_;  // Spares the closure when the same targets come again.
     std::vector<State*> unexpanded_;
 };
 
@@ -189,20 +191,19 @@ void DFAGenerator::expand(State& state) {
     for (const NFAState* from : state.nfaStates) {
         for (const Move& move : moves_[from->id]) {
             for (const int input : classes_->ofSet[move.set]) {
-                if (targetsOn_[input].empty()) inputs.push_back(input);
-                targetsOn_[input].push_back(move.target);
+                if (targetsOn_[input].states.empty()) inputs.push_back(input);
+                targetsOn_[input].states.push_back(move.target);
             }
         }
     }
     std::ranges::sort(inputs);
 
-    State* next = nullptr;
-    for (std::size_t i = 0; i < inputs.size(); ++i) {
-        // Neighbouring classes mostly lead to the same place, as in an identifier that no keyword continues.
-        if (i == 0 || targetsOn_[inputs[i]] != targetsOn_[inputs[i - 1]]) next = stateFor(targetsOn_[inputs[i]]);
-        state.addEdge({next, static_cast<char32_t>(inputs[i])});
+    for (const int input : inputs) {
+        const auto [known, isNew] = stateByTargets_.try_emplace(targetsOn_[input]);
+        if (isNew) known->second = stateFor(known->first.states);
+        state.addEdge({known->second, static_cast<char32_t>(input)});
+        targetsOn_[input].states.clear();
     }
-    for (const int input : inputs) targetsOn_[input].clear();
 }
 
 /// The DFA state for the closure of `targets`. A new one is left to be expanded.

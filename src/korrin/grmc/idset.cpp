@@ -10,31 +10,29 @@
 namespace korrin {
 
 bool IdSet::add(const IdSet& other) {
-    if (other.words_.empty()) return false;
-    if (words_.empty()) {
-        *this = other;
-        return true;
+    const auto known = std::ssize(words_);
+    bool gained = false;
+    std::ptrdiff_t at = 0;
+    for (const Word word : other.words_) {
+        while (at < known && words_[at].index < word.index) ++at;
+        if (at < known && words_[at].index == word.index) {
+            gained |= (word.bits & ~words_[at].bits) != 0;
+            words_[at].bits |= word.bits;
+        } else {
+            gained = true;
+            words_.push_back(word);
+        }
     }
-    if (other.firstWord_ < firstWord_) {
-        words_.insert(words_.begin(), firstWord_ - other.firstWord_, 0);
-        firstWord_ = other.firstWord_;
-    }
-    const std::size_t offset = other.firstWord_ - firstWord_;
-    words_.resize(std::max(words_.size(), offset + other.words_.size()));
-
-    Word gained = 0;
-    for (std::size_t i = 0; i < other.words_.size(); ++i) {
-        gained |= other.words_[i] & ~words_[offset + i];
-        words_[offset + i] |= other.words_[i];
-    }
-    return gained != 0;
+    std::ranges::inplace_merge(words_, words_.begin() + known, {}, &Word::index);
+    return gained;
 }
 
 std::vector<int> IdSet::ids() const {
     std::vector<int> members;
-    for (std::size_t i = 0; i < words_.size(); ++i) {
-        const auto base = static_cast<int>((firstWord_ + i) * wordBits);
-        for (Word rest = words_[i]; rest != 0; rest &= rest - 1) members.push_back(base + std::countr_zero(rest));
+    for (Word word : words_) {
+        for (; word.bits != 0; word.bits &= word.bits - 1) {
+            members.push_back(word.index * wordBits + std::countr_zero(word.bits));
+        }
     }
     return members;
 }

@@ -8,11 +8,11 @@
 
 namespace korrin {
 
-/// A bit set that stores only the words from its least member to its greatest.
+/// A bit set that stores only the words that have a member.
 class IdSet {
 public:
     IdSet() = default;
-    explicit IdSet(int id) : firstWord_(id / wordBits), words_{Word{1} << id % wordBits} {}
+    explicit IdSet(int id) : words_{{id / wordBits, std::uint64_t{1} << id % wordBits}} {}
 
     /// Adds the other's members, and tells whether any was new.
     bool add(const IdSet& other);
@@ -20,11 +20,14 @@ public:
     std::vector<int> ids() const;
 
 private:
-    using Word = std::uint64_t;
     static constexpr int wordBits = 64;
 
-    std::size_t firstWord_ = 0;
-    std::vector<Word> words_;
+    struct Word {
+        int index;
+        std::uint64_t bits;
+    };
+
+    std::vector<Word> words_;  // By ascending index.
 };
 
 /// Numbered sets, and links along which their members flow.

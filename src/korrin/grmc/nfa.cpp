@@ -6,19 +6,6 @@
 namespace korrin {
 namespace {
 
-NFA joinParallelImpl(NFAPool& pool, NFA a, NFA b, bool joinTails) {
-    a.ensureValid();
-    b.ensureValid();
-    if (a.empty() || b.empty()) {
-        b = b.empty() ? a : b;
-        a = NFA::newOpen(pool);
-        if (b.empty()) return a;
-    }
-    a.start->addEdge({b.start});
-    if (joinTails) b.end->addEdge({a.end});
-    return a;
-}
-
 NFA literalToNFA(NFAPool& pool, std::u32string_view literal) {
     if (literal.empty()) return {};
     NFA chain = NFA::newClosed(pool, literal.front());
@@ -51,6 +38,19 @@ NFA joinSerial(NFA a, NFA b, char32_t input) {
     if (b.empty()) return a;
     a.end->addEdge({b.start, input});
     return {a.start, b.end};
+}
+
+NFA joinParallelImpl(NFAPool& pool, NFA a, NFA b, bool joinTails) {
+    a.ensureValid();
+    b.ensureValid();
+    if (a.empty() || b.empty()) {
+        b = b.empty() ? a : b;
+        a = NFA::newOpen(pool);
+        if (b.empty()) return a;
+    }
+    a.start->addEdge({b.start});
+    if (joinTails) b.end->addEdge({a.end});
+    return a;
 }
 
 NFA joinParallel(NFAPool& pool, NFA a, NFA b) { return joinParallelImpl(pool, a, b, true); }

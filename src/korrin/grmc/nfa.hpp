@@ -23,6 +23,8 @@ NFA joinSerial(NFA a, NFA b, char32_t input = epsilon);
 NFA joinParallel(NFAPool& pool, NFA a, NFA b);
 /// The same, but `b` keeps an end of its own.
 NFA joinHeadsParallel(NFAPool& pool, NFA a, NFA b);
+/// The first with `joinTails`, the second without.
+NFA joinParallelImpl(NFAPool& pool, NFA a, NFA b, bool joinTails);
 
 /// Raises `InternalException` for the empty fragment.
 NFA applyKleene(NFA nfa, Kleene kleene);

@@ -64,6 +64,10 @@ TEST(LALR, ShowsItsWorkForDebugging) {
                                          "  Item 3: Goto State -1: <A> ::= {DOT}\n      LA:   b");
     EXPECT_THAT(generator.grammar.allFirstTerminals(std::array{6, 4, 0}), ElementsAre(3, 4));
     EXPECT_TRUE(generator.grammar.allCanDeriveNothing(std::array{6, 6}) && !generator.grammar.canDeriveNothing(5));
+    std::vector<int> firsts{4};
+    addFirsts(firsts, std::array{3, 4});
+    EXPECT_THAT(firsts, ElementsAre(4, 3));
+    EXPECT_TRUE((LALRItem{1, 0}.isIn(start.items) && !LALRItem{1, 1}.isIn(start.items)));
     EXPECT_THAT(generator.findItems(1, 0), ElementsAre(&start.items[2]));
     EXPECT_TRUE(generator.addLookaheadIDs(start.items[1], start.items[2]));
     EXPECT_FALSE(generator.addLookaheadIDs(start.items[1], std::array{0, 4}));
