@@ -141,15 +141,11 @@ TEST(Lexer, RunsOnTheTablesThatASubclassSuppliesAndCanBeUsedAgain) {
 /// The length of the longest lexeme and its symbol, by trying edges and pairs in order.
 std::pair<std::size_t, int> slowLongestMatch(const Language& lang, std::u32string_view text) {
     std::pair<std::size_t, int> longest{0, -1};
-    const DFAState* state = &lang.dfaTable[0];
+    int state = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto holds = [&](const DFAStateEdge& edge) {
-            return lang.charSetTable[edge.charSetIndex].matches(text[i]);
-        };
-        const auto edge = std::ranges::find_if(state->edges, holds);
-        if (edge == state->edges.end()) break;
-        state = &lang.dfaTable[edge->targetDFAStateIndex];
-        if (state->accept) longest = {i + 1, state->acceptSymbolIndex};
+        state = nextDFAState(lang, state, text[i]);
+        if (state == -1) break;
+        if (lang.dfaTable[state].accept) longest = {i + 1, lang.dfaTable[state].acceptSymbolIndex};
     }
     return longest;
 }

@@ -56,3 +56,10 @@ std::unique_ptr<korrin::AST> analyse(const std::string& description, bool goldCo
     ast->genLanguage(ast->root());
     return ast;
 }
+
+int nextDFAState(const korrin::Language& lang, int state, char32_t c) {
+    for (const korrin::DFAStateEdge& edge : lang.dfaTable[state].edges) {
+        if (lang.charSetTable[edge.charSetIndex].matches(c)) return edge.targetDFAStateIndex;
+    }
+    return -1;
+}

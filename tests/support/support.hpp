@@ -62,5 +62,8 @@ std::shared_ptr<korrin::Language> compile(const std::string& definitions);
 /// Runs the compiler on a whole description, called "g", and keeps all that it knows.
 std::unique_ptr<korrin::AST> analyse(const std::string& description, bool goldCompat = false);
 
+/// The target of the first edge that holds `c`, or -1: the DFA run the slow and obvious way.
+int nextDFAState(const korrin::Language& lang, int state, char32_t c);
+
 /// The first line of a description whose start symbol is <S>.
 inline const std::string startAtS = "\"Start Symbol\" = <S>\n";

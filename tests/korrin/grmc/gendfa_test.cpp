@@ -14,14 +14,12 @@ using quillmoor::formatText;
 
 /// The name of the terminal that the DFA accepts for the whole text, or "".
 std::string terminalOf(const Language& lang, std::u32string_view text) {
-    const DFAState* state = &lang.dfaTable[lang.initialDFAState];
+    int state = lang.initialDFAState;
     for (const char32_t c : text) {
-        const auto holds = [&](const DFAStateEdge& edge) { return lang.charSetTable[edge.charSetIndex].matches(c); };
-        const auto edge = std::ranges::find_if(state->edges, holds);
-        if (edge == state->edges.end()) return "";
-        state = &lang.dfaTable[edge->targetDFAStateIndex];
+        state = nextDFAState(lang, state, c);
+        if (state == -1) return "";
     }
-    return state->accept ? lang.symbolTable[state->acceptSymbolIndex].name : "";
+    return lang.dfaTable[state].accept ? lang.symbolTable[lang.dfaTable[state].acceptSymbolIndex].name : "";
 }
 
 TEST(NFA, IsBuiltFromFragmentsAndNumberedDepthFirst) {

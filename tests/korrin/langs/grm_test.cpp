@@ -46,12 +46,6 @@ TEST(BuiltInLanguage, HasTheLALRAutomatonOfItsOwnDescription) {
 
 TEST(BuiltInLanguage, LexesEveryTextAsItsOwnDescriptionDoes) {
     const auto described = Language::compileGrammarFile(sample("meta.grm"));
-    const auto next = [](const Language& lang, int state, char32_t c) {
-        for (const DFAStateEdge& edge : lang.dfaTable[state].edges) {
-            if (lang.charSetTable[edge.charSetIndex].matches(c)) return edge.targetDFAStateIndex;
-        }
-        return -1;
-    };
     const auto accepted = [](const Language& lang, int state) {
         if (!lang.dfaTable[state].accept) return "nothing"s;
         const Symbol& symbol = lang.symbolTable[lang.dfaTable[state].acceptSymbolIndex];
@@ -65,7 +59,7 @@ TEST(BuiltInLanguage, LexesEveryTextAsItsOwnDescriptionDoes) {
         pending.pop_back();
         ASSERT_EQ(accepted(*language_grm, builtIn), accepted(*described, compiled));
         for (char32_t c = 0; c < 0x2200; ++c) {
-            const std::pair targets(next(*language_grm, builtIn, c), next(*described, compiled, c));
+            const std::pair targets(nextDFAState(*language_grm, builtIn, c), nextDFAState(*described, compiled, c));
             ASSERT_EQ(targets.first == -1, targets.second == -1) << builtIn << " on " << static_cast<int>(c);
             if (targets.first != -1 && seen.insert(targets).second) pending.push_back(targets);
         }
