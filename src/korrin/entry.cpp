@@ -96,9 +96,11 @@ std::u32string Data::valueChars() const {
     const std::u16string_view units = as(DataTypes::String).units_;
     std::u32string chars(units.size(), 0);
     std::size_t count = 0;
-    for (std::size_t i = 0; i < units.size(); ++i, ++count) {
-        const bool startsPair = quillmoor::isHighSurrogate(units[i]) && quillmoor::tryDecode(units.substr(i)).size != 0;
-        chars[count] = startsPair ? quillmoor::tryDecode(units.substr(i++)).codePoint : units[i];
+    for (std::size_t i = 0; i < units.size();) {
+        const auto pair =
+            quillmoor::isHighSurrogate(units[i]) ? quillmoor::tryDecode(units.substr(i)) : quillmoor::Decoded{};
+        chars[count++] = pair.size != 0 ? pair.codePoint : units[i];
+        i += pair.size != 0 ? pair.size : 1;
     }
     chars.resize(count);
     return chars;

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "korrin/lang.hpp"
-#include "quillmoor/util/platform/format.hpp"
+#include "quillmoor/util/text.hpp"
 #include "quillmoor/util/walk.hpp"
 
 namespace korrin {
@@ -20,9 +20,7 @@ std::string_view terminalText(const Token& token) {
     return token.type() == SymbolType::Terminal ? token.content() : "";
 }
 
-bool isWordCharacter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
+bool isWordCharacter(char c) { return quillmoor::isAsciiAlphaNumeric(c) || c == '_'; }
 
 /// Calls `append(text, token, index among its siblings)` for each token of the tree, parents first.
 std::string buildText(const Token& root, const auto& append) {

@@ -6,6 +6,7 @@
 #include "quillmoor/util/ctfe.hpp"
 #include "quillmoor/util/platform/format.hpp"
 #include "quillmoor/util/platform/unicode.hpp"
+#include "quillmoor/util/text.hpp"
 
 namespace quillmoor {
 namespace {
@@ -46,10 +47,7 @@ void appendToXMLComment(std::string& text, char32_t c) {
     appendXMLCharacter(text, c);
 }
 
-void appendToXMLName(std::string& text, char32_t c) {
-    const bool kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    text += kept ? static_cast<char>(c) : '_';
-}
+void appendToXMLName(std::string& text, char32_t c) { text += isAsciiAlphaNumeric(c) ? static_cast<char>(c) : '_'; }
 
 void appendToJSONString(std::string& text, char32_t c) {
     switch (c) {

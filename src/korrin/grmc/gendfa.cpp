@@ -16,7 +16,6 @@
 #include "korrin/grmc/ast.hpp"
 #include "korrin/grmc/charclasses.hpp"
 #include "korrin/grmc/nfa.hpp"
-#include "quillmoor/util/ctfe.hpp"
 #include "quillmoor/util/functional.hpp"
 
 namespace korrin {

@@ -27,6 +27,10 @@ std::string indent(std::string_view str, std::string_view indentStr);
 /// The form in which a text is shown to a person. Every character counts as printable.
 inline std::string stripNonPrintable(std::string_view str) { return std::string(str); }
 
+constexpr bool isAsciiAlphaNumeric(char32_t c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
 /// `str` without leading and trailing ASCII white space.
 std::string_view trim(std::string_view str);
 
