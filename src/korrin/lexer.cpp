@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "korrin/lang.hpp"
-#include "korrin/scantable.hpp"
+#include "korrin/scanner.hpp"
 #include "quillmoor/util/deferassert.hpp"
 #include "quillmoor/util/platform/memory.hpp"
 
@@ -83,24 +83,62 @@ void Lexer::reset(std::string newSource, const Language& newLang, std::string ne
 }
 
 void Lexer::scanSource(const ScanTable& table) {
-    const std::string_view text = source;
-    while (srcIndex < text.size()) {
-        const ScanTable::Scan scan = table.scan(text, srcIndex);
-        if (scan.stopSize == 0 && scan.stop < text.size()) stopAtInvalidUtf(scan.stop);
-        endLineCommentIfPassed(scan.stop);
-        if (scan.symbolIndex != ScanTable::none) {
-            addToken(scan.symbolIndex, scan.end);
-        } else {
-            addUnfinishedLexeme(scan.stop, scan.stopSize);
-        }
+    Scanner scanner(table, source);
+    std::size_t commentLineEnd = 0;  // Of the last line comment.
+    while (srcIndex < source.size()) {
+        if (srcIndex >= scanner.furthest()) addPlainLexemes(table);
+        if (commentMode_ == CommentType::Line && srcIndex > commentLineEnd) commentLineEnd = scanCommentText(table);
+        if (srcIndex < source.size()) addLexeme(scanner);
     }
 }
 
-/// The error takes in the character that stopped it, unless that is the line end of a line comment: the grammar may
-/// need that as a token of its own.
-void Lexer::addUnfinishedLexeme(std::uint32_t stop, std::uint32_t stopSize) {
+/// The ordinary path: outside line comments, a scan that stops right at the end of its lexeme needs no further care.
+/// The first that does not is left to a `Scanner`, which reads it again.
+void Lexer::addPlainLexemes(const ScanTable& table) {
+    const std::string_view text = source;
+    while (commentMode_ != CommentType::Line) {
+        int state = table.initialState();
+        const ScanTable::Scan scan = table.scan(text, srcIndex, text.size(), state);
+        if (scan.symbolIndex == ScanTable::none || scan.end != scan.stop || scan.stopSize == 0) return;
+        addToken(scan.symbolIndex, scan.end);
+    }
+}
+
+/// Lexes a line comment as if the source ended with its line, and returns that end. Blanks at the end are left over,
+/// since they may belong to one lexeme with the line break.
+std::size_t Lexer::scanCommentText(const ScanTable& table) {
+    const std::string_view text = std::string_view(source).substr(0, source.find_first_of("\r\n", srcIndex));
+    const std::size_t blanksStart = text.find_last_not_of(" \t") + 1;
+    for (Scanner scanner(table, text); srcIndex < blanksStart;) addLexeme(scanner);
+    return text.size();
+}
+
+void Lexer::addLexeme(Scanner& scanner) {
+    const Scanner::Scan scan = scanner.scan(srcIndex);
+    if (scan.stopSize == 0 && scan.stop < scanner.text().size()) stopAtInvalidUtf(scan.stop);
+    endLineCommentIfPassed(scan.stop);
+    if (scan.symbolIndex != ScanTable::none) {
+        addToken(scan.symbolIndex, scan.end);
+    } else {
+        addError(endOfUnfinishedLexeme(scanner, scan.stop, scan.stopSize));
+    }
+}
+
+/// An unfinished lexeme takes in the character that stopped it, but never what ends the comment that it is in.
+std::uint32_t Lexer::endOfUnfinishedLexeme(Scanner& scanner, std::uint32_t stop, std::uint32_t stopSize) const {
     const bool stoppedByLineEnd = stop > srcIndex && (source[stop] == '\r' || source[stop] == '\n');
-    const std::uint32_t end = stoppedByLineEnd && commentMode_ == CommentType::Line ? stop : stop + stopSize;
+    if (commentMode_ == CommentType::Line && stoppedByLineEnd) return stop;
+    if (commentMode_ == CommentType::Block) {
+        // Stepping by bytes does no harm: no lexeme starts inside a character.
+        for (std::uint32_t index = srcIndex + 1; index < stop + stopSize; ++index) {
+            const int found = scanner.scan(index).symbolIndex;
+            if (found != ScanTable::none && symbolTable[found].type == SymbolType::CommentEnd) return index;
+        }
+    }
+    return stop + stopSize;
+}
+
+void Lexer::addError(std::uint32_t end) {
     const bool endsLine = end >= nextLineStart_;  // Asked now, since adding the token moves on to the next line.
     addToken(lang->errorSymbol().id, end);
     if (endsLine && commentMode_ == CommentType::Line) commentMode_ = CommentType::None;

@@ -1,7 +1,9 @@
-// Turns UTF-8 text into tokens with a language's DFA, always taking the longest lexeme.
+// Turns UTF-8 text into tokens with a language's DFA, always taking the longest lexeme, in linear time.
 //
 // A lexer owns its source text and its tokens, and borrows its language. Every byte of the source ends up in a token:
 // whitespace, the text of comments (lexed like any other) and text that is no lexeme are all kept.
+// A lexeme in the text of a line comment stops at the line's end, and an unfinished one in a block comment stops
+// before a comment end. A finished one can hide a comment end.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +22,7 @@
 
 namespace korrin {
 
+class Scanner;
 class ScanTable;
 
 class Lexer : public std::enable_shared_from_this<Lexer> {
@@ -75,7 +78,11 @@ protected:
 private:
     void reset(std::string newSource, const Language& newLang, std::string newFilename);
     void scanSource(const ScanTable& table);
-    void addUnfinishedLexeme(std::uint32_t stop, std::uint32_t stopSize);
+    std::size_t scanCommentText(const ScanTable& table);
+    void addPlainLexemes(const ScanTable& table);
+    void addLexeme(Scanner& scanner);
+    std::uint32_t endOfUnfinishedLexeme(Scanner& scanner, std::uint32_t stop, std::uint32_t stopSize) const;
+    void addError(std::uint32_t end);
     void addToken(int symbolIndex, std::uint32_t end);
     void appendToken(Lexeme lexeme);
     bool continuesError(const Symbol& symbol) const;

@@ -33,9 +33,13 @@ public:
     ScanTable(std::span<const DFAState> dfaTable, int initialState, std::span<const CharSet> charSetTable,
               std::size_t symbolCount);
 
-    Scan scan(std::string_view source, std::uint32_t start) const {
+    int initialState() const { return initialState_; }
+
+    /// Follows edges from `state`, which it moves along, until none goes on or `stop` reaches `pause`. That must not
+    /// lie beyond the source.
+    Scan scan(std::string_view source, std::uint32_t start, std::size_t pause, int& state) const {
         Scan result{none, start, start, 0};
-        for (int state = initialState_; result.stop < source.size();) {
+        while (result.stop < pause) {
             const auto byte = static_cast<unsigned char>(source[result.stop]);
             std::uint32_t size = 1;
             int next = none;

@@ -34,13 +34,13 @@ std::shared_ptr<Lexer> lex(Language& lang, const std::string& source) {
     }
 }
 
-/// Each token as name'text', with the number of its comment mode unless that is None.
+/// A token as name'text', with the number of its comment mode unless that is None.
+std::string spell(std::string_view name, std::string_view text, CommentType mode) {
+    return formatText("%s'%s'%s", name, text, mode == CommentType::None ? "" : quillmoor::toText(mode));
+}
+
 std::string spell(const Lexer& lexer) {
-    const auto one = [](const Token* token) {
-        const CommentType mode = token->commentMode();
-        return formatText("%s'%s'%s", token->name(), token->content(),
-                          mode == CommentType::None ? "" : quillmoor::toText(mode));
-    };
+    const auto one = [](const Token* token) { return spell(token->name(), token->content(), token->commentMode()); };
     return quillmoor::ctfe_join(quillmoor::map(lexer.tokens(), one), " ");
 }
 
@@ -61,6 +61,61 @@ TEST(Lexer, TakesTheLongestLexemeAndTracksComments) {
     };
     const auto lang = language();
     for (const auto& [source, tokens] : cases) EXPECT_EQ(spell(*lex(*lang, source)), tokens);
+}
+
+TEST(Lexer, CommentsSwallowNoCode) {
+    const auto lang = compile(R"(
+        {In Text} = {All Valid} - ['']
+        Comment Line = '--'
+        Comment Start = '/*'
+        Comment End = '*/'
+        Word = {Letter}+
+        Text = '' {In Text}* ''
+        Pair = '@@'
+        <S> ::= <S> Word | <S> Text | <S> '**' |
+    )");
+    const std::pair<const char*, const char*> cases[] = {
+        {"a /* don't */ b", "a b"},
+        {"a /* 'é*/ b /* c */ d", "a b d"},
+        {"a /* @*/ b", "a b"},  // The comment end begins with the character that stops the lexeme.
+        {"a -- don't\nb -- won't\nc", "a b c"},
+        {"a -- don't \r\nb -- won't\rc 'd\ne'", "a b c'd\ne'"},
+        {"a -- don't", "a"},
+        // A finished lexeme does hide a comment end, and one outside a comment is skipped.
+        {"a /* '*/' b **/ c */ d */ e", "a d e"},
+    };
+    for (const auto& [source, code] : cases) EXPECT_EQ(lang->parseCodeX(source)->parseTreeX->toString(), code);
+
+    EXPECT_EQ(spell(*lex(*lang, "--'a \n --a \t\n /*'a*/")),
+              "Comment Line'--' Error''a '1 Whitespace'\n ' Comment Line'--' Word'a'1 Whitespace' \t\n ' "
+              "Comment Start'/*' Error''a'2 Comment End'*/'2 EOF''");
+    EXPECT_EQ(compile("<S> ::= a !* don't *! | b !* [ *! | c")->ruleTable.size(), 3);
+}
+
+// In quadratic time each of these would take hours.
+TEST(Lexer, DoesNotReadOnToTheEndAgainForEveryLexeme) {
+    const auto lang = compile(R"(
+        {Inside} = {All Valid} - [}]
+        Whitespace = {Space} | {LF}
+        Comment Line = '#'
+        Comment Start = '/*'
+        Comment End = '*/'
+        Word = {Letter}+
+        Braces = '{' {Inside}* '}'
+        Brackets = '[' {Inside}* '}'
+        <S> ::= '{'
+    )");
+    constexpr std::size_t count = 1'000'000;
+    const std::pair<std::string, std::size_t> cases[] = {
+        {repeat("{", count), count},
+        {'#' + repeat("{", count), count + 1},
+        {'#' + repeat(" ", count), count + 1},
+        {repeat("{#{\n", count / 2), 2 * count},
+        {repeat("/*[*/", count / 2), 3 * count / 2},
+        {"/*" + repeat("[", count), 2},
+        {"/*[" + repeat("a", count), 2},  // The search for a comment end finds a long word at every letter.
+    };
+    for (const auto& [source, lexemes] : cases) EXPECT_EQ(lang->lexCodeX(source)->tokens().size(), lexemes + 1);
 }
 
 TEST(Lexer, CountsLines) {
@@ -138,17 +193,81 @@ TEST(Lexer, RunsOnTheTablesThatASubclassSuppliesAndCanBeUsedAgain) {
     EXPECT_EQ(spell(lexer), "EOF'' b'b'");
 }
 
-/// The length of the longest lexeme and its symbol, by trying edges and pairs in order.
-std::pair<std::size_t, int> slowLongestMatch(const Language& lang, std::u32string_view text) {
-    std::pair<std::size_t, int> longest{0, -1};
-    int state = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        state = nextDFAState(lang, state, text[i]);
-        if (state == -1) break;
-        if (lang.dfaTable[state].accept) longest = {i + 1, lang.dfaTable[state].acceptSymbolIndex};
+/// Lexes the slow and obvious way: it tries edges and pairs in order, and remembers nothing of an earlier scan.
+class SlowLexer {
+public:
+    SlowLexer(const Language& lang, std::u32string_view text) : lang_(lang), rest_(text) {}
+
+    std::string spelling() {
+        while (!rest_.empty()) takeLexeme();
+        std::string text;
+        for (const Piece& piece : pieces_) text += spell(piece.symbol->name, piece.text, piece.mode) + ' ';
+        return text + spell("EOF", "", mode_);
     }
-    return longest;
-}
+
+private:
+    struct Match {
+        const Symbol* symbol;
+        std::size_t length;
+        std::size_t read;
+    };
+    struct Piece {
+        const Symbol* symbol;
+        std::string text;
+        CommentType mode;
+    };
+
+    Match longestMatch(std::u32string_view text) const {
+        Match match{&lang_.errorSymbol(), 0, 0};
+        for (int state = 0; match.read < text.size();) {
+            state = nextDFAState(lang_, state, text[match.read]);
+            if (state == -1) break;
+            ++match.read;
+            const DFAState& reached = lang_.dfaTable[state];
+            if (reached.accept) match = {&lang_.symbolTable[reached.acceptSymbolIndex], match.read, match.read};
+        }
+        return match;
+    }
+
+    void takeLexeme() {
+        const std::size_t lineEnd = rest_.find_first_of(U"\r\n");
+        const bool confined = mode_ == CommentType::Line && rest_.find_first_not_of(U" \t") < lineEnd;
+        const auto endLineCommentAfter = [&](std::size_t length) {
+            if (mode_ != CommentType::Line || length <= lineEnd) return;
+            if (length > lineEnd + 1 || rest_.substr(lineEnd, 2) != U"\r\n") mode_ = CommentType::None;
+        };
+
+        const Match match = longestMatch(confined ? rest_.substr(0, lineEnd) : rest_);
+        endLineCommentAfter(match.read);
+        const std::size_t length = match.length > 0 ? match.length : errorLength(match.read);
+        if (match.length > 0 || pieces_.empty() || pieces_.back().symbol != match.symbol ||
+            pieces_.back().mode != mode_) {
+            pieces_.push_back({match.symbol, "", mode_});
+        }
+        pieces_.back().text += quillmoor::toUTF8(rest_.substr(0, length));
+        endLineCommentAfter(length);
+        rest_.remove_prefix(length);
+
+        const SymbolType type = match.symbol->type;
+        if (mode_ == CommentType::None && type == SymbolType::CommentLine) mode_ = CommentType::Line;
+        if (mode_ == CommentType::None && type == SymbolType::CommentStart) mode_ = CommentType::Block;
+        if (mode_ == CommentType::Block && type == SymbolType::CommentEnd) mode_ = CommentType::None;
+    }
+
+    std::size_t errorLength(std::size_t read) const {
+        if (mode_ == CommentType::Line && read > 0 && rest_.find_first_of(U"\r\n", read) == read) return read;
+        const std::size_t length = std::min(read + 1, rest_.size());
+        for (std::size_t i = 1; mode_ == CommentType::Block && i < length; ++i) {
+            if (longestMatch(rest_.substr(i)).symbol->type == SymbolType::CommentEnd) return i;
+        }
+        return length;
+    }
+
+    const Language& lang_;
+    std::u32string_view rest_;
+    std::vector<Piece> pieces_;
+    CommentType mode_ = CommentType::None;
+};
 
 TEST(Lexer, TakesTheFirstMatchingEdgeOfRandomTables) {
     const std::u32string alphabet = U"\0a~\x7F\x80é€😀"s;
@@ -167,16 +286,42 @@ TEST(Lexer, TakesTheFirstMatchingEdgeOfRandomTables) {
         std::u32string text;
         while (text.size() < 20) text += alphabet[below(8)];
 
-        const auto lexer = lex(*lang, quillmoor::toUTF8(text));
-        std::u32string_view rest = text;
-        for (const Token* token : lexer->tokens()) {
-            const std::size_t length = quillmoor::toUTF32(token->content()).size();
-            const bool isLexeme = token->type() == SymbolType::Terminal;
-            ASSERT_EQ(slowLongestMatch(*lang, rest),
-                      std::pair(isLexeme ? length : 0, isLexeme ? token->symbol().id : -1));
-            rest.remove_prefix(length);
+        ASSERT_EQ(spell(*lex(*lang, quillmoor::toUTF8(text))), SlowLexer(*lang, text).spelling());
+    }
+}
+
+TEST(Lexer, AgreesWithASlowLexerOnRandomTerminalsAndLongScans) {
+    const std::u32string alphabet = U"ab#()é \t\r\n";
+    std::mt19937 random(2);
+    const auto letter = [&] { return alphabet[random() % alphabet.size()]; };
+    const auto code = [&] { return formatText("{#%s}", letter()); };
+    // Most terminals can run on for long, and some then need a certain character or count to finish.
+    const auto expression = [&] {
+        const char* forms[] = {"%1$s",
+                               "%1$s %2$s+",
+                               "{Most}+ %1$s",
+                               "%1$s {Most}* %2$s",
+                               "%1$s {Most}* z",
+                               "%1$s ({Most} %2$s?)* %3$s",
+                               "%1$s ({Most} {Most})* z",
+                               "({Most} {Most} {Most} {Most} {Most} {Most} {Most})* z %1$s"};
+        return quillmoor::formatTexts(forms[random() % std::size(forms)], {code(), code(), code()});
+    };
+
+    for (int round = 0; round < 400; ++round) {
+        std::string description = startAtS + "{Most} = {#9..#13} + {#32..#98} + {#233} - " + code();
+        description += "\nComment Line = '#'\nComment Start = '('\nComment End = ')' | b a+\n<S> ::=";
+        for (const char* name : {"Whitespace", "A", "B", "C"})
+            description += formatText("\n%s = %s", name, expression());
+        const auto lang = analyse(description)->lang;  // Ambiguous terminals still give a table.
+
+        std::u32string text;
+        while (text.size() < 300) {
+            const std::u32string motif{letter(), letter(), letter()};
+            const std::size_t length = 1 + random() % 3;
+            for (auto n = random() % 4 == 0 ? random() % 70 : 1; n > 0; --n) text += motif.substr(0, length);
         }
-        ASSERT_TRUE(rest.empty());
+        ASSERT_EQ(spell(*lex(*lang, quillmoor::toUTF8(text))), SlowLexer(*lang, text).spelling()) << description;
     }
 }
 
