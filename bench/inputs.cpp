@@ -62,6 +62,30 @@ std::string makeJSON(std::size_t size) {
     return text + "\n]\n";
 }
 
+std::string LongScans::text(std::size_t size) const {
+    std::string text = opening;
+    while (text.size() < size) text += repeated;
+    return text;
+}
+
+std::vector<LongScans> longScans() {
+    const std::string common = R"(
+"Start Symbol"  = <S>
+{In Braces}     = {All Valid} - [}]
+{Not Star}      = {All Valid} - [*]
+{Not Star or /} = {Not Star} - [/]
+Braces          = '{' {In Braces}* '}'
+)";
+    const std::string comment = "'/*' ({Not Star} | '*'+ {Not Star or /})* '*'+ '/'";
+    return {
+        {"'{', which may open a longer terminal", common + "<S> ::= '{' | Braces\n", "", "{"},
+        {"'/* ', with comments in Whitespace", common + "Whitespace = {Space}+ | " + comment + "\n<S> ::= '/' '*'\n",
+         "", "/* "},
+        {"'!* [ *!' in a description", "", "", "!* [ *!"},
+        {"'/*' and then only '{'", common + "Comment Start = '/*'\nComment End = '*/'\n<S> ::= Braces\n", "/*", "{"},
+    };
+}
+
 SQLGrammar::SQLGrammar(std::size_t keywordCount, std::size_t statementCount) {
     std::mt19937 random(2);
     for (std::set<std::string> seen; seen.size() < keywordCount;) {

@@ -10,6 +10,18 @@ namespace bench {
 /// An indented array of records, of at least `size` bytes.
 std::string makeJSON(std::size_t size);
 
+/// A kind of text in which the scan for one lexeme after another could run on to the end.
+struct LongScans {
+    const char* name;
+    std::string description;  ///< Empty for the description language itself.
+    std::string opening;
+    std::string repeated;
+
+    /// At least `size` bytes of it.
+    std::string text(std::size_t size) const;
+};
+std::vector<LongScans> longScans();
+
 /// An SQL-like grammar without conflicts: expressions, and many statements that each have their own options. Nine in
 /// ten keywords may also stand as names.
 class SQLGrammar {

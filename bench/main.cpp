@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "inputs.hpp"
-#include "korrin/lang.hpp"
+#include "korrin/langs/grm/lang.hpp"
 #include "measure.hpp"
 #include "quillmoor/util/ctfe.hpp"
 #include "quillmoor/util/platform/file.hpp"
@@ -23,13 +23,14 @@ using quillmoor::writeFile;
 
 struct Scale {
     std::size_t jsonBytes;
+    std::size_t longScanBytes;
     std::size_t keywords;
     std::size_t statements;
     std::size_t sentences;
     int rounds;
 };
-constexpr Scale full{20'000'000, 500, 250, 10'000, 11};
-constexpr Scale tiny{20'000, 100, 10, 20, 1};
+constexpr Scale full{20'000'000, 2'000'000, 500, 250, 10'000, 11};
+constexpr Scale tiny{20'000, 2'000, 100, 10, 20, 1};
 
 std::shared_ptr<Language> compile(const std::string& description) {
     auto lang = Language::compileGrammar(description);
@@ -44,6 +45,11 @@ void report(const char* work, double ratio, double ours, double other, const cha
 
 void reportTime(const char* work, const Comparison& result) {
     report(work, result.timeRatio, result.ours.seconds * 1e3, result.other.seconds * 1e3, "ms");
+}
+
+/// For work whose time has been divided among its bytes or calls.
+void reportEach(const char* work, const Comparison& result) {
+    report(work, result.timeRatio, result.ours.seconds * 1e9, result.other.seconds * 1e9, "ns");
 }
 
 /// Returns our time for each byte, in nanoseconds.
@@ -68,6 +74,19 @@ void benchJSON(const Scale& scale) {
     const double tenth = benchJSONOfSize(scale.jsonBytes / 10, scale.rounds);
     const double whole = benchJSONOfSize(scale.jsonBytes, scale.rounds);
     report("a tenth of the size / all of it, time for each byte", tenth / whole, tenth, whole, "ns");
+}
+
+void benchLongScans(const Scale& scale) {
+    const std::size_t size = scale.longScanBytes;
+    std::printf("Lexing with long scans that fail: %zu bytes / a tenth of that, time for each byte\n", size);
+    for (const LongScans& input : longScans()) {
+        const std::shared_ptr<Language> lang =
+            input.description.empty() ? korrin::language_grm : compile(input.description);
+        const auto lex = [&](const std::string& text) {
+            return dividedBy(text.size(), inProcess([=] { korrin::Lexer().process(text, *lang); }));
+        };
+        reportEach(input.name, compare(lex(input.text(size)), lex(input.text(size / 10)), scale.rounds));
+    }
 }
 
 void benchCompiler(const SQLGrammar& grammar, const Scale& scale) {
@@ -113,6 +132,7 @@ int run(const std::vector<std::string>& args) {
         const Scale& scale = args.empty() ? full : tiny;
         std::printf("Median ratios of %d round(s); lower is better.\n", scale.rounds);
         benchJSON(scale);
+        benchLongScans(scale);
         const SQLGrammar grammar(scale.keywords, scale.statements);
         benchCompiler(grammar, scale);
         benchShortTexts(grammar, scale);

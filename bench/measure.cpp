@@ -53,6 +53,10 @@ Work wholeProcess(std::vector<std::string> command, std::string output) {
     };
 }
 
+Work dividedBy(std::size_t count, Work work) {
+    return [count, work = std::move(work)] { return Cost{work().seconds / static_cast<double>(count)}; };
+}
+
 Comparison compare(const Work& ours, const Work& other, int rounds) {
     std::vector<Comparison> results;
     for (int round = 0; round <= rounds; ++round) {

@@ -1,6 +1,7 @@
 // Times work, in this process or in one of its own.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ using Work = std::function<Cost()>;
 Work inProcess(std::function<void()> body);
 /// Standard output goes to the file `output`. The work raises an exception when the command fails.
 Work wholeProcess(std::vector<std::string> command, std::string output);
+/// The time for each of the `count` bytes or calls of the work.
+Work dividedBy(std::size_t count, Work work);
 
 /// Medians over the rounds. Each ratio is taken within one round.
 struct Comparison {
