@@ -115,7 +115,8 @@ std::string XMLFormatter<Strip>::reduceAttributes(const std::vector<std::string>
     for (const std::string_view attribute : attributes) {
         const std::size_t equals = ctfe_find(attribute, "=");
         std::string name(attribute.substr(0, equals));
-        while (!names.insert(name).second) name += formatText("_%s", names.size() + 1);
+        const bool isPair = equals < attribute.size();  // A subclass may render an attribute as nothing.
+        while (isPair && !names.insert(name).second) name += formatText("_%s", names.size() + 1);
         text.append(name).append(attribute.substr(equals));
     }
     return text;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <typeinfo>
 
 #include "quillmoor/util/functional.hpp"
 #include "quillmoor/util/walk.hpp"
@@ -27,15 +28,19 @@ TreeNode::TreeNode(std::string name, const Nodes& subNodes, const Attributes& at
 }
 
 TreeNode::~TreeNode() {
-    // Adopt the children of each child that is about to die, so that its destructor finds none.
-    while (!subNodes.empty()) {
-        const std::shared_ptr<TreeNodeBase> child = std::move(subNodes.back());
-        subNodes.pop_back();
-        if (auto* node = dynamic_cast<TreeNode*>(child.get()); node && child.use_count() == 1) {
-            std::ranges::move(node->subNodes, std::back_inserter(subNodes));
-            node->subNodes.clear();
-        }
+    // The outermost destructor on this thread lets go of all children, one by one. Those within it only add their own.
+    thread_local Nodes* orphans = nullptr;
+    if (orphans) {
+        std::ranges::move(subNodes, std::back_inserter(*orphans));
+        return;
     }
+    Nodes pending = std::move(subNodes);
+    orphans = &pending;
+    while (!pending.empty()) {
+        const std::shared_ptr<TreeNodeBase> child = std::move(pending.back());
+        pending.pop_back();
+    }
+    orphans = nullptr;
 }
 
 void TreeNode::setAttribute(const std::string& name, std::string value) {
@@ -73,9 +78,13 @@ std::string TreeNode::toString(const TreeFormatter& formatter, std::string_view,
     };
     std::vector<Unfinished> open(1);  // The first only receives the root.
     const auto depth = [&] { return nodeDepth + static_cast<int>(open.size()) - 1; };
+    // Below this node, one of any other class renders itself.
+    const auto toWalk = [this](const TreeNodeBase* base) {
+        return base == this || typeid(*base) == typeid(TreeNode) ? static_cast<const TreeNode*>(base) : nullptr;
+    };
 
     const auto enter = [&](const TreeNodeBase* base, std::size_t) -> std::vector<TreeNodeBase*> {
-        const auto* node = dynamic_cast<const TreeNode*>(base);
+        const TreeNode* node = toWalk(base);
         if (!node) {
             open.back().children.emplace_back(base->toString(formatter, "", depth()));
             return {};
@@ -87,7 +96,7 @@ std::string TreeNode::toString(const TreeFormatter& formatter, std::string_view,
         return map(node->subNodes, [](const auto& child) { return child.get(); });
     };
     const auto leave = [&](const TreeNodeBase* base) {
-        const auto* node = dynamic_cast<const TreeNode*>(base);
+        const TreeNode* node = toWalk(base);
         if (!node) return;
         Unfinished done = std::move(open.back());
         open.pop_back();

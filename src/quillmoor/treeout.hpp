@@ -1,7 +1,7 @@
 // A small document model that prints as XML or JSON: named nodes with attributes, and leaves of text or comment.
 //
 // A node shares the ownership of its children, so one child may stand in several trees. Trees may be of any depth:
-// neither printing nor destruction recurses. A node must not be its own descendant.
+// destruction never recurses, and printing does only at a node of a subclass. A node must not be its own descendant.
 #pragma once
 
 #include <memory>
@@ -68,7 +68,8 @@ public:
 
     /// The whole document, with this node as its root.
     virtual std::string format(const TreeFormatter& formatter) const;
-    std::string toString(const TreeFormatter& formatter, std::string_view content, int nodeDepth) const final;
+    /// A subclass's override is called wherever its node stands, and may call this.
+    std::string toString(const TreeFormatter& formatter, std::string_view content, int nodeDepth) const override;
 
 private:
     void setAttribute(const std::string& name, std::string value);

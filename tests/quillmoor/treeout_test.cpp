@@ -78,5 +78,29 @@ TEST(TreeOut, ADeepTreeIsPrintedAndFreedWithoutHarmToASharedPart) {
     EXPECT_EQ(shared->subNodes.size(), 1);
 }
 
+TEST(TreeOut, FreesNothingOfAChildThatItOnlyBorrows) {
+    TreeNode borrowed("borrowed", make_shared<TreeNode>("child"));
+    TreeNode("root", std::shared_ptr<TreeNode>(&borrowed, [](TreeNode*) {}));
+    EXPECT_EQ(borrowed.format(formatterTrimmedXML), "<_borrowed><_child /></_borrowed>");
+}
+
+TEST(TreeOut, UsesTheOverridesOfNodesAndFormatters) {
+    struct Bracketed : TreeNode {
+        using TreeNode::TreeNode;
+        std::string toString(const TreeFormatter& formatter, std::string_view content, int nodeDepth) const override {
+            return formatText("[%s%s]", nodeDepth, TreeNode::toString(formatter, content, nodeDepth));
+        }
+    };
+    const Bracketed root("a", make_shared<TreeNode>("b", make_shared<Bracketed>("c", make_shared<TreeNode>("d"))));
+    EXPECT_EQ(root.format(formatterTrimmedXML), "[0<_a><_b>[2<_c><_d /></_c>]</_b></_a>]");
+
+    struct Hiding : XMLFormatter<true> {
+        std::string processAttribute(std::string_view name, std::string_view value, int nodeDepth) const override {
+            return value == "secret" ? "" : XMLFormatter::processAttribute(name, value, nodeDepth);
+        }
+    };
+    EXPECT_EQ(TreeNode("n", {{"a", "secret"}, {"b", "1"}, {"c", "secret"}}).format(Hiding()), R"(<_n _b="1" />)");
+}
+
 }  // namespace
 }  // namespace quillmoor
