@@ -17,6 +17,15 @@ template <class T>
 class Stack {
 public:
     explicit Stack(std::size_t initialCapacity = 0) : data_(initialCapacity) {}
+    Stack(const Stack&) = default;
+    Stack& operator=(const Stack&) = default;
+    /// Moving leaves `other` empty.
+    Stack(Stack&& other) noexcept { *this = std::move(other); }
+    Stack& operator=(Stack&& other) noexcept {
+        data_ = std::exchange(other.data_, {});
+        length_ = std::exchange(other.length_, 0);
+        return *this;
+    }
 
     std::size_t length() const { return length_; }
     std::size_t capacity() const { return data_.size(); }

@@ -28,6 +28,18 @@ TEST(Stack, DoublesAndKeepsItsElements) {
     EXPECT_EQ(stack.capacity() + stack.length(), 0);
 }
 
+TEST(Stack, IsEmptyAndUsableOnceMovedFrom) {
+    Stack<int> first(4);
+    first.push(1);
+    Stack<int> second = std::move(first);
+    ASSERT_EQ(first.length(), 0);
+    first.push(2);
+    first = std::move(second);
+    ASSERT_EQ(second.length(), 0);
+    second.push(3);
+    EXPECT_EQ(std::pair(first[0], Stack(second)[0]), std::pair(1, 3));
+}
+
 TEST(Stack, RefusesPositionsOutOfRange) {
     Stack<int> stack(8);
     EXPECT_RAISES(Exception, stack.opSlice(0, 0), "Invalid index");
