@@ -34,12 +34,15 @@ constexpr bool isAsciiAlphaNumeric(char32_t c) {
 /// `str` without leading and trailing ASCII white space.
 std::string_view trim(std::string_view str);
 
-/// Whether a list or a text holds the element `needle`, or a text holds the text `needle`.
+/// Whether a list or a text holds the element `needle`, or a text holds the text `needle`. In UTF-8 text, a
+/// character wider than a byte is a code point.
 template <class Haystack, class Needle>
 bool contains(const Haystack& haystack, const Needle& needle) {
-    if constexpr (std::is_convertible_v<const Haystack&, std::string_view> && std::is_same_v<Needle, char32_t>) {
-        return isScalarValue(needle) && contains(haystack, toUTF8(std::u32string_view(&needle, 1)));
-    } else if constexpr (std::is_convertible_v<const Haystack&, std::string_view>) {
+    constexpr bool isUTF8 = std::is_convertible_v<const Haystack&, std::string_view>;
+    if constexpr (isUTF8 && std::is_integral_v<Needle> && sizeof(Needle) > 1) {
+        const auto c = static_cast<char32_t>(needle);
+        return static_cast<Needle>(c) == needle && isScalarValue(c) && contains(haystack, toUTF8(std::u32string(1, c)));
+    } else if constexpr (isUTF8) {
         return std::string_view(haystack).find(needle) != std::string_view::npos;
     } else if constexpr (std::is_convertible_v<const Haystack&, std::u32string_view>) {
         return std::u32string_view(haystack).find(needle) != std::u32string_view::npos;

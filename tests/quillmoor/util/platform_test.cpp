@@ -14,6 +14,8 @@ namespace {
 TEST(Format, FillsPlaceholders) {
     EXPECT_EQ(formatText("%s %s %s %s %s%%", -5, true, 'c', "text", std::errc(3)), "-5 true c text 3%");
     EXPECT_EQ(formatText("%s%s", std::vector{1, 2}, std::vector<std::string>{"a", "b c"}), "[1,2][a,b c]");
+    EXPECT_EQ(toText(std::vector{1e-9, -0.1, 100000.0, 1 / 3.0, 1e300}),
+              "[1e-09,-0.1,100000,0.3333333333333333,1e+300]");
     EXPECT_EQ(formatText("%2$s%1$s%2$s", "%s", "|"), "|%s|");
     EXPECT_EQ(formatText("%-4s|%3s|%04X|%X|%2s", "a", "b", 0xABu, 0u, "long"), "a   |  b|00AB|0|long");
     for (const char* bad : {"%s%s", "%0$s", "%d", "%"}) EXPECT_THROW(formatText(bad, 1), Exception) << bad;
@@ -53,8 +55,8 @@ TEST(Unicode, ConvertsEveryScalarValueBothWays) {
 }
 
 TEST(Unicode, RefusesInvalidSequences) {
-    for (const char* bad : {"\x80", "\xC0\x80", "\xC3", "\xC3z", "\xE0\x9F\xBF", "\xED\xA0\x80", "\xF0\x8F\xBF\xBF",
-                            "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80"}) {
+    for (const char* bad : {"\x80", "\xA9\xA9", "\xC0\x80", "\xC3", "\xC3z", "\xE0\x9F\xBF", "\xED\xA0\x80",
+                            "\xF0\x8F\xBF\xBF", "\xF4\x90\x80\x80", "\xF8\x90\x80\x80", "\xF8\x88\x80\x80\x80"}) {
         EXPECT_THROW(toUTF32(bad), UTFException) << testing::PrintToString(bad);
     }
     for (const std::u16string& bad : {u"\xD800"s, u"\xD800z"s, u"\xDC00"s}) EXPECT_THROW(toUTF8(bad), UTFException);
@@ -72,6 +74,16 @@ TEST(Unicode, MapsCaseWhateverTheEnvironmentSays) {
     EXPECT_EQ(toUniUpper(U'ß'), U'ß');
     EXPECT_EQ(std::setlocale(LC_ALL, nullptr), before);
     unsetenv("LC_ALL");
+}
+
+TEST(Unicode, MapsCaseInTheDestructorOfAGlobal) {
+    const auto exitAfterFirstUse = [] {
+        std::atexit([] { std::_Exit(toUniUpper(U'ж') == U'Ж' ? 0 : 1); });  // Runs after what is made below is gone.
+        toUniUpper(U'ä');
+        std::exit(2);
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // A fresh process, which has not mapped case yet.
+    EXPECT_EXIT(exitAfterFirstUse(), testing::ExitedWithCode(0), "");
 }
 
 TEST(File, ReportsEveryFailureWithNameAndReason) {

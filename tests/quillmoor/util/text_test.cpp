@@ -19,6 +19,8 @@ TEST(Text, EscapesAndIndents) {
 TEST(Text, Searches) {
     EXPECT_TRUE(contains("abc", "bc") && contains(U"añb", U'ñ') && contains(std::vector{"x"s}, "x"));
     EXPECT_TRUE(contains("añb", U'ñ') && !contains("A", U'Ł'));
+    EXPECT_TRUE(contains("aš", u'š') && contains("aš", L'š') && contains("añ", 'a') && contains("ñ", '\xC3'));
+    EXPECT_FALSE(contains("abc", u'š') || contains("abc", L'š') || contains("abc", 0x1'0000'0061));
     EXPECT_FALSE(contains("abc", "ac") || contains("abc", '\0') || contains(std::vector<int>(), 0));
     EXPECT_EQ(locate(U"aÄba", U'a', 1), 3);
     EXPECT_EQ(locate(U"aÄba", U'ä'), 4);

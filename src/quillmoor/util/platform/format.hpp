@@ -1,6 +1,7 @@
 // Printf-style formatting in which "%s" takes any value, and writing to standard output.
 #pragma once
 
+#include <charconv>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -9,7 +10,7 @@
 namespace quillmoor {
 
 /// The default text form: a text as it is, a number or an enumeration in decimal, "true" or "false", an object's
-/// `toString()`, and a list as "[a,b]".
+/// `toString()`, and a list as "[a,b]". A floating-point number gets the fewest digits that read back the same.
 template <class T>
 std::string toText(const T& value) {
     if constexpr (std::is_convertible_v<const T&, std::string_view>) {
@@ -20,7 +21,10 @@ std::string toText(const T& value) {
         return std::string(1, value);
     } else if constexpr (std::is_enum_v<T>) {
         return std::to_string(static_cast<std::underlying_type_t<T>>(value));
-    } else if constexpr (std::is_arithmetic_v<T>) {
+    } else if constexpr (std::is_floating_point_v<T>) {
+        char digits[64];
+        return {digits, std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general).ptr};
+    } else if constexpr (std::is_integral_v<T>) {
         return std::to_string(value);
     } else if constexpr (requires { value.toString(); }) {
         return value.toString();

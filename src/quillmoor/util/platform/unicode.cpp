@@ -14,9 +14,9 @@ const std::ctype<wchar_t>& tablesFor(char32_t c) {
         static const auto& ascii = std::use_facet<std::ctype<wchar_t>>(std::locale::classic());
         return ascii;
     }
-    static const std::locale locale(std::locale::classic(), "C.UTF-8", std::locale::ctype);
-    static const auto& unicode = std::use_facet<std::ctype<wchar_t>>(locale);
-    return unicode;
+    // Never freed, since the destructor of a global object may still need it.
+    static const auto* const unicode = new std::ctype_byname<wchar_t>("C.UTF-8");
+    return *unicode;
 }
 
 }  // namespace
