@@ -1,5 +1,6 @@
 #include "quillmoor/util/unittest.hpp"
 
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -36,13 +37,18 @@ std::string unittestSectionFor(std::string_view identifier, std::string_view sec
                       identifier, escapeDDQS(namePart), unittestBody);
 }
 
-bool runUnittestSection(std::string_view file, std::string_view namePart, void (*body)()) {
+bool runUnittestSection(std::string_view file, std::string_view namePart, void (*body)(), std::string_view function) {
     struct AutoThrowOff {
         const bool saved = std::exchange(autoThrow, false);
         ~AutoThrowOff() { autoThrow = saved; }
     } const scope;
     writeUnittestSection(moduleNameOf(file).append(namePart));
-    body();
+    try {
+        body();
+    } catch (...) {
+        if (!function.empty()) throw;
+        std::exit(runMain([]() -> int { throw; }));  // Before `main` there is no handler to pass it on to.
+    }
     return true;
 }
 

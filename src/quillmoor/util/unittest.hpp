@@ -1,7 +1,8 @@
 // Named sections of checks, generated as C++ source for a build step to insert into a module.
 //
-// A section is compiled only when its identifier is defined. At namespace scope it runs at start-up; inside a
-// function it runs when it is reached. The module must include the header that declares the generator.
+// A section is compiled only when its identifier is defined. Inside a function it runs when it is reached. At namespace
+// scope it runs at start-up, and whatever escapes it ends the program as if it had escaped `runMain`. The module must
+// include the header that declares the generator.
 #pragma once
 
 #include <string>
@@ -31,7 +32,9 @@ std::string unittestSection(std::string_view sectionName, std::string_view unitt
 std::string unittestSectionFor(std::string_view identifier, std::string_view sectionName,
                                std::string_view unittestBody);
 
-/// What a section calls: prints its header, and runs `body` with `autoThrow` off.
-bool runUnittestSection(std::string_view file, std::string_view namePart, void (*body)());
+/// What a section calls: prints its header, and runs `body` with `autoThrow` off. `function` is the one that the
+/// section stands in, and empty at namespace scope.
+bool runUnittestSection(std::string_view file, std::string_view namePart, void (*body)(),
+                        std::string_view function = __builtin_FUNCTION());
 
 }  // namespace quillmoor

@@ -23,5 +23,12 @@ TEST(UnittestSection, RunsWhenEnabledWithAutoThrowOff) {
     EXPECT_THAT(unittestSection("two\nlines", "x"), Not(HasSubstr("\n")));
 }
 
+TEST(UnittestSection, ThatFailsAtStartUpGivesTheTopLevelReport) {
+    const CommandResult result = runCommand("'" FAILING_SECTION "'");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.output, AllOf(HasSubstr("Assert Failed (no)\n\nquillmoor::AssertionFailure@"),
+                                     HasSubstr("): 1 Assert Failure\n"), EndsWith("----\n")));
+}
+
 }  // namespace
 }  // namespace quillmoor
