@@ -144,17 +144,22 @@ public:
 
     Entry() = default;
     explicit Entry(const EntryType& type) : type_(&type) {}
+    Entry(const Entry&) = default;
+    Entry(Entry&&) = default;
+    Entry& operator=(const Entry&) = default;
+    Entry& operator=(Entry&&) = default;
+    virtual ~Entry() = default;
 
     /// Becomes the next record. Raises `Exception` or a subclass when that is malformed.
-    void read(quillmoor::ByteStream& stream);
+    virtual void read(quillmoor::ByteStream& stream);
 
     /// Raises `Exception` when no kind was given or read.
-    const EntryType& type() const;
-    std::size_t length() const { return content.size(); }
-    const Data& operator[](std::size_t index) const { return content.at(index); }
+    virtual const EntryType& type() const;
+    virtual std::size_t length() const { return content.size(); }
+    virtual const Data& operator[](std::size_t index) const { return content.at(index); }
 
     /// Raises `Exception` when there are more fields than the count can hold.
-    std::string toBuf() const;
+    virtual std::string toBuf() const;
 
 private:
     const EntryType* type_ = nullptr;

@@ -14,6 +14,11 @@ class CGTFile : public GrammarTables {
 public:
     CGTFile() = default;
     explicit CGTFile(const std::string& filename) { load(filename); }
+    CGTFile(const CGTFile&) = default;
+    CGTFile(CGTFile&&) = default;
+    CGTFile& operator=(const CGTFile&) = default;
+    CGTFile& operator=(CGTFile&&) = default;
+    virtual ~CGTFile() = default;
 
     /// Raises `LanguageNotFoundException` when the file cannot be opened. Any other failure is the cause of a general
     /// `LanguageLoadException`. After a load, every index that a lexer or parser follows is in range.
@@ -21,7 +26,7 @@ public:
 
     /// Raises `Exception`, before touching the file, when a value does not fit the format, and `FileException` when
     /// the file cannot be written.
-    void save(const std::string& filename) const;
+    virtual void save(const std::string& filename) const;
 
     /// The records that were loaded, in file order. They are far larger than the tables, so each call reads them anew.
     std::vector<Entry> entries() const;

@@ -210,5 +210,30 @@ TEST(TableFile, FindsKindsByName) {
                   "Illegal Argument: EntryType named 'x' doesn't exist");
 }
 
+TEST(TableFile, ItsSavingAndItsEntriesCanBeOverridden) {
+    struct Renaming : CGTFile {
+        using CGTFile::CGTFile;
+        void save(const std::string& filename) const override {
+            CGTFile renamed = *this;
+            renamed.name = "other";
+            renamed.save(filename);
+        }
+    };
+    const TempFile file(good.bytes());
+    const std::unique_ptr<CGTFile> renaming = std::make_unique<Renaming>(file.path());
+    renaming->save(file.path());
+    EXPECT_EQ(CGTFile(file.path()).name, "other");
+
+    struct Fixed : Entry {
+        void read(quillmoor::ByteStream&) override {}
+        const EntryType& type() const override { return EntryTypes::Rules; }
+        std::size_t length() const override { return 0; }
+        const Data& operator[](std::size_t) const override { throw quillmoor::Exception("none"); }
+        std::string toBuf() const override { return Entry::toBuf() + '!'; }
+    };
+    const std::unique_ptr<Entry> entry = std::make_unique<Fixed>();
+    EXPECT_EQ(entry->toBuf(), record('R', {}) + '!');
+}
+
 }  // namespace
 }  // namespace korrin
