@@ -76,7 +76,8 @@ public:
     /// Prints that, if there is any diagnostic.
     virtual void writeErrorMsg() const;
 
-    // The walk over the description's tree (process.cpp). Each raises `Exception` for a node that is not its kind.
+    // The walk over the description's tree (process.cpp). Each raises `Exception` for a node that is not its kind,
+    // such as one of another grammar.
 
     virtual void process(const Token& token);
     /// Warns of white space in a name that is easily mistaken.
@@ -103,7 +104,9 @@ public:
     virtual ASTCharSet parseCharCode(std::string_view text);
     virtual ASTCharSet charSetNameToData(const Insensitive& name);
 
-    // Symbol and rule numbers (numbering.cpp). The queries raise `std::out_of_range` for an id of another kind.
+    // Symbol and rule numbers (numbering.cpp). The abstract grammar may be edited before `genSymbols`; where the order
+    // is that of declaration, what was added comes last. The queries raise `std::out_of_range` for an id of another
+    // kind.
 
     virtual void genSymbols();
     virtual void genRules();
@@ -131,7 +134,7 @@ private:
     std::optional<int> idOf(const ASTRuleSubSymbol& symbol) const;
     std::map<const ASTRuleSubSymbol*, int> reportUnusableSymbols();
 
-    std::vector<Insensitive> declarationOrder_;  // Of the nonterminals.
+    std::map<Insensitive, std::size_t> declarationOrder_;  // The position of each declared nonterminal.
     int groupDepth_ = 0;
     FSMPool<FSMType::NFA> nfaPool_;
     FSMPool<FSMType::DFA> dfaPool_;

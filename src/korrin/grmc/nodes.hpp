@@ -64,7 +64,7 @@ struct ASTTerminal {
 struct ASTRuleSubSymbol {
     Insensitive symbolName;  ///< Without angle brackets.
     SymbolType type = SymbolType::Terminal;
-    const Token* token = nullptr;  ///< Where it stands in the description. No part of its identity.
+    const Token* token = nullptr;  ///< Where it stands in the description, if it does. No part of its identity.
 
     bool operator==(const ASTRuleSubSymbol& other) const {
         return symbolName == other.symbolName && type == other.type;

@@ -43,7 +43,13 @@ void AST::numberTerminals() {
 }
 
 std::vector<Insensitive> AST::nonterminalOrder() const {
-    return goldCompat ? quillmoor::map(nonterminals, [](const auto& entry) { return entry.first; }) : declarationOrder_;
+    const auto position = [this](const Insensitive& name) {
+        const auto declared = declarationOrder_.find(name);
+        return declared == declarationOrder_.end() ? declarationOrder_.size() : declared->second;
+    };
+    std::vector<Insensitive> names = quillmoor::map(nonterminals, [](const auto& entry) { return entry.first; });
+    if (!goldCompat) std::ranges::stable_sort(names, {}, position);
+    return names;
 }
 
 void AST::resolveStartSymbol() {
@@ -62,20 +68,24 @@ void AST::genRules() {
         return id ? *id : standIns.at(&symbol);
     };
 
-    lang->ruleTable.resize(nextRuleId);
+    // Alternatives that the walk has numbered go by their numbers, and the others follow in the order of their heads.
+    std::multimap<int, Rule> rules;
     for (const Insensitive& name : nonterminalOrder()) {
         const ASTNonTerminal& nonterminal = nonterminals.at(name);
+        if (nonterminal.id == unnumbered) continue;
         for (const ASTRuleRHS& alternative : nonterminal.rules) {
-            Rule& rule = goldCompat ? lang->ruleTable.at(alternative.id) : lang->ruleTable.emplace_back();
-            rule = {nonterminal.id, quillmoor::map(alternative.symbols, idOrStandIn)};
+            rules.emplace(goldCompat && alternative.id != unnumbered ? alternative.id : nextRuleId,
+                          Rule{nonterminal.id, quillmoor::map(alternative.symbols, idOrStandIn)});
         }
     }
+    lang->ruleTable = quillmoor::map(rules, [](const auto& entry) { return entry.second; });
 }
 
 std::optional<int> AST::idOf(const ASTRuleSubSymbol& symbol) const {
     const auto idIn = [&](const auto& entries) {
         const auto found = entries.find(symbol.symbolName);
-        return found == entries.end() ? std::nullopt : std::optional(found->second.id);
+        const bool numbered = found != entries.end() && found->second.id != unnumbered;
+        return numbered ? std::optional(found->second.id) : std::nullopt;
     };
     return symbol.type == SymbolType::NonTerminal ? idIn(nonterminals) : idIn(terminals);
 }
@@ -91,16 +101,19 @@ std::map<const ASTRuleSubSymbol*, int> AST::reportUnusableSymbols() {
             }
         }
     }
-    std::ranges::sort(uses, {}, [](const ASTRuleSubSymbol* use) { return use->token->srcIndexStart(); });
+    const auto placeOf = [this](const ASTRuleSubSymbol* use) { return use->token ? use->token : &root(); };
+    std::ranges::stable_sort(uses, {}, [&](const ASTRuleSubSymbol* use) { return placeOf(use)->srcIndexStart(); });
 
     std::map<Insensitive, int> idByName;
     std::map<const ASTRuleSubSymbol*, int> idByUse;
     for (const ASTRuleSubSymbol* use : uses) {
         const bool isTerminal = use->type == SymbolType::Terminal;
         const Insensitive name = formatText(isTerminal ? "%s" : "<%s>", use->symbolName);
-        if (isTerminal) error(*use->token, "EOF and Error symbols are not allowed in rules");
+        const bool isReserved = name == "EOF" || name == "Error";
+        if (isReserved) error(*placeOf(use), "EOF and Error symbols are not allowed in rules");
         if (!idByName.contains(name)) {
-            if (!isTerminal) error(*use->token, formatText("Undefined nonterminal: '%s'", name));
+            const char* kind = isTerminal ? "terminal" : "nonterminal";
+            if (!isReserved) error(*placeOf(use), formatText("Undefined %s: '%s'", kind, name));
             idByName[name] = lang->addSymbol(name.str(), SymbolType::NonTerminal);
         }
         idByUse[use] = idByName[name];

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "korrin/grmc/ast.hpp"
-#include "korrin/langs/grm/tables.hpp"
+#include "korrin/langs/grm/lang.hpp"
 #include "quillmoor/util/ctfe.hpp"
 #include "quillmoor/util/text.hpp"
 
@@ -22,6 +22,28 @@ constexpr int maxGroupDepth = 500;
 
 const Token& child(const Token& token, std::size_t index) { return *token.subX()[index]; }
 const Token& lastChild(const Token& token) { return *token.subX().back(); }
+
+// An id means nothing by itself in a node of another grammar, so the walk goes by these two.
+
+constexpr int foreign = -1;
+
+/// The id of the token's symbol, if that is a symbol of the description language.
+int symbolOf(const Token& token) {
+    const std::size_t id = token.symbol().id;
+    const bool same = id < grm::symbolRows.size() && grm::symbolRows[id].name == token.symbol().name &&
+                      grm::symbolRows[id].type == token.type();
+    return same ? token.symbol().id : foreign;
+}
+
+/// The id of the token's rule, if it has the head and the children of that rule of the description language.
+int ruleOf(const Token& token) {
+    const auto& rules = Language_grm::staticRuleTable();
+    const std::size_t id = token.ruleId();
+    const auto symbolOfChild = [](const Token* sub) { return symbolOf(*sub); };
+    const bool same = id < rules.size() && rules[id].symbolIndex == symbolOf(token) &&
+                      std::ranges::equal(rules[id].subSymbolIndicies, token.subX(), {}, {}, symbolOfChild);
+    return same ? token.ruleId() : foreign;
+}
 
 /// The nodes of a left-recursive list, that of the first item first. Any other node is a list of itself alone.
 std::vector<const Token*> linksOf(const Token& list) {
@@ -70,7 +92,7 @@ SymbolType terminalTypeOf(const Insensitive& name) {
 
 void AST::process(const Token& token) {
     for (const Token* node : linksOf(token)) {
-        switch (node->ruleId()) {
+        switch (ruleOf(*node)) {
         case rule("<Grammar>", "<nl opt>", "<Content>"):
         case rule("<Content>", "<Content>", "<Definition>"):
         case rule("<Content>", "<Definition>"):
@@ -149,11 +171,8 @@ void AST::processTerminalDecl(const Token& token) {
 
 void AST::processRuleDecl(const Token& token) {
     const Insensitive name = processString(child(token, 0));
-    if (nonterminals.contains(name)) {
-        warning(token, formatText("Rule was already defined for '<%s>'", name));
-    } else {
-        declarationOrder_.push_back(name);
-    }
+    if (nonterminals.contains(name)) warning(token, formatText("Rule was already defined for '<%s>'", name));
+    declarationOrder_.try_emplace(name, declarationOrder_.size());
     ASTNonTerminal& nonterminal = nonterminals[name];
     addAlternative(nonterminal);
     processNonTerminal(child(token, 3), nonterminal);
@@ -165,7 +184,7 @@ void AST::addAlternative(ASTNonTerminal& nonterminal) {
 
 void AST::processNonTerminal(const Token& token, ASTNonTerminal& nonterminal) {
     for (const Token* node : linksOf(token)) {
-        switch (node->ruleId()) {
+        switch (ruleOf(*node)) {
         case rule("<Handles>", "<Handles>", "<nl opt>", "|", "<Handle>"): addAlternative(nonterminal); [[fallthrough]];
         case rule("<Handles>", "<Handle>"):
         case rule("<Handle>", "<Handle>", "<Symbol>"): processNonTerminal(lastChild(*node), nonterminal); break;
@@ -196,7 +215,7 @@ std::string AST::processString(const Token& token) {
         validateName(token, name);
         return std::string(name);
     };
-    switch (token.symbol().id) {
+    switch (symbolOf(token)) {
     case symbolId("ParameterName"):
     case symbolId("Nonterminal"):
     case symbolId("SetName"): return validated(withoutEnds(token.content()));
@@ -209,7 +228,10 @@ std::string AST::processString(const Token& token) {
         // The words are joined with spaces. Their warnings come from right to left.
         const std::vector<const Token*> links = linksOf(token);
         std::vector<std::string> words(links.size());
-        for (std::size_t i = links.size(); i-- > 0;) words[i] = processString(lastChild(*links[i]));
+        for (std::size_t i = links.size(); i-- > 0;) {
+            if (ruleOf(*links[i]) == foreign) unhandled(297, *links[i]);
+            words[i] = processString(lastChild(*links[i]));
+        }
         return quillmoor::ctfe_join(words, " ");
     }
     default: unhandled(297, token);
@@ -232,7 +254,7 @@ void AST::validateName(const Token& token, std::string_view name) {
 
 void AST::processCharSet(const Token& token, ASTCharSet& set) {
     for (const Token* node : linksOf(token)) {
-        switch (node->ruleId()) {
+        switch (ruleOf(*node)) {
         case rule("<Set Exp>", "<Set Item>"):
         case rule("<Set Exp>", "<Set Exp>", "<nl opt>", "+", "<Set Item>"):
             processCharSet(lastChild(*node), set, ASTCharSetMode::Plus);
@@ -246,7 +268,7 @@ void AST::processCharSet(const Token& token, ASTCharSet& set) {
 }
 
 void AST::processCharSet(const Token& token, ASTCharSet& set, ASTCharSetMode mode) {
-    switch (token.ruleId()) {
+    switch (ruleOf(token)) {
     case rule("<Set Exp>", "<Set Item>"): processCharSet(child(token, 0), set, mode); break;
     case rule("<Set Item>", "SetLiteral"): set.combine(quillmoor::toUTF32(processString(child(token, 0))), mode); break;
     case rule("<Set Item>", "SetName"): set.combine(charSetNameToData(processString(child(token, 0))), mode); break;
@@ -257,7 +279,7 @@ void AST::processCharSet(const Token& token, ASTCharSet& set, ASTCharSetMode mod
 void AST::processRegex(const Token& token, ASTRegex& regex) {
     const auto currentItem = [&]() -> ASTRegexItem& { return regex.seqs.back().items.back(); };
     for (const Token* node : linksOf(token)) {
-        switch (node->ruleId()) {
+        switch (ruleOf(*node)) {
         case rule("<Reg Exp>", "<Reg Exp Seq>"):
         case rule("<Reg Exp 2>", "<Reg Exp Seq>"):
         case rule("<Reg Exp Seq>", "<Reg Exp Item>"): break;
@@ -298,7 +320,7 @@ void AST::processGroup(const Token& token, ASTRegexItem& item) {
 }
 
 Kleene AST::processKleene(const Token& token) {
-    switch (token.ruleId()) {
+    switch (ruleOf(token)) {
     case rule("<Kleene Opt>", "+"): return Kleene::OneOrMore;
     case rule("<Kleene Opt>", "?"): return Kleene::ZeroOrOne;
     case rule("<Kleene Opt>", "*"): return Kleene::ZeroOrMore;

@@ -1,3 +1,4 @@
+#include "korrin/langs/grm/lang.hpp"
 #include "quillmoor/util/functional.hpp"
 #include "support/support.hpp"
 
@@ -111,6 +112,56 @@ TEST(Walk, RefusesANodeOfAnotherKind) {
     const auto ast = analyse(startAtS + "<S> ::= a");
     EXPECT_RAISES(quillmoor::Exception, ast->process(*ast->root().firstLeaf()), "192 Unhandled token: ParameterName");
     EXPECT_RAISES(quillmoor::Exception, ast->processKleene(ast->root()), "495 Unhandled token: <Grammar>");
+}
+
+TEST(Walk, RefusesATreeOfAnotherGrammar) {
+    const auto empty = compile("<S> ::=")->parseCodeX("");
+    AST ast(empty, false);
+    EXPECT_RAISES(quillmoor::Exception, ast.genLanguage(ast.root()), "192 Unhandled token: <S>");
+
+    // Nodes with the ids of the description language, but other children.
+    const auto& symbols = language_grm->symbolTable;
+    for (int id = 0; id < std::ssize(language_grm->ruleTable); ++id) {
+        const Token childless(symbols[language_grm->ruleTable[id].symbolIndex], {}, *language_grm, id);
+        const Token node(childless.symbol(), {&childless}, *language_grm, id);
+        ASTCharSet set;
+        ASTNonTerminal nonterminal;
+        ASTRegex regex;
+        EXPECT_THROW(ast.process(node), quillmoor::Exception);
+        EXPECT_THROW(ast.processString(node), quillmoor::Exception);
+        EXPECT_THROW(ast.processCharSet(node, set), quillmoor::Exception);
+        EXPECT_THROW(ast.processCharSet(node, set, ASTCharSetMode::Plus), quillmoor::Exception);
+        EXPECT_THROW(ast.processNonTerminal(node, nonterminal), quillmoor::Exception);
+        EXPECT_THROW(ast.processRegex(node, regex), quillmoor::Exception);
+        EXPECT_THROW(ast.processKleene(node), quillmoor::Exception);
+    }
+    const Token stranger({"x", SymbolType::Terminal, grm::symbolId("Terminal")}, *empty->lang, "x", "", 0, 0, 1);
+    EXPECT_RAISES(quillmoor::Exception, ast.processString(stranger), "297 Unhandled token: x");
+}
+
+TEST(Numbering, TakesInWhatACallerChangesAfterTheWalk) {
+    struct Editing : AST {
+        using AST::AST;
+        std::vector<ASTRuleSubSymbol> body{{"b"}};
+        void genSymbols() override {
+            nonterminals.erase("Gone");
+            nonterminals["Added"].rules.push_back({body});
+            nonterminals["S"].rules[0].symbols.push_back({"Added", SymbolType::NonTerminal});
+            AST::genSymbols();
+        }
+    } ast(language_grm->parseCodeX(startAtS + "<Gone> ::= b\n<S> ::= a\n", "g"), false);
+    for (const bool goldCompat : {true, false}) {
+        ast.goldCompat = goldCompat;
+        ast.genLanguage(ast.root());
+        EXPECT_THAT(ast.lang->parseCodeX("a b")->rulesUsed, ElementsAre(1, 0));
+    }
+    EXPECT_EQ(ast.lang->symbolTable.back().name, "<Added>");
+
+    ast.body = {{"Missing", SymbolType::NonTerminal}, {"EOF"}, {"c"}};
+    ast.genLanguage(ast.root());
+    EXPECT_EQ(ast.getErrorString(), "g(1:1): Error: Undefined nonterminal: '<Missing>'\n"
+                                    "g(1:1): Error: EOF and Error symbols are not allowed in rules\n"
+                                    "g(1:1): Error: Undefined terminal: 'c'\n3 Error(s), 0 Warning(s)");
 }
 
 TEST(Numbering, FollowsTheChosenOrder) {
