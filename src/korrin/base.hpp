@@ -1,10 +1,12 @@
 // A compiled grammar as plain records: five tables whose rows refer to each other by index.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "korrin/charset.hpp"
@@ -85,6 +87,12 @@ struct LALRState {
     std::string toString() const;
 };
 
+/// Lets a map be searched for a name without a copy of it.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+
 /// All that a table file and a language have in common.
 struct GrammarTables {
     std::string name;
@@ -99,7 +107,7 @@ struct GrammarTables {
     std::vector<DFAState> dfaTable;
     std::vector<LALRState> lalrTable;
     /// Every symbol under its name. Several may share one.
-    std::map<std::string, std::vector<Symbol>, std::less<>> symbolLookup;
+    std::unordered_map<std::string, std::vector<Symbol>, NameHash, std::equal_to<>> symbolLookup;
 
     int startSymbolIndex = 0;
     int initialDFAState = 0;

@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "korrin/file.hpp"
-#include "korrin/parsetable.hpp"
-#include "korrin/scantable.hpp"
 #include "quillmoor/util/functional.hpp"
 #include "quillmoor/util/io.hpp"
 
@@ -14,17 +12,10 @@ namespace {
 
 using quillmoor::formatText;
 
-/// Where each table lies and how long it is, and the indexes that start them.
-std::array<std::uintptr_t, 8> fingerprint(int initialState, int startSymbol, const auto&... tables) {
-    return {static_cast<std::uintptr_t>(initialState), static_cast<std::uintptr_t>(startSymbol),
-            reinterpret_cast<std::uintptr_t>(tables.data())..., tables.size()...};
-}
-
-/// Tables that are not the language's own may be gone by the next call, so what is derived from them is not kept.
-auto derivedFrom(const auto& wanted, const auto& own, auto& kept, const auto& derive) -> decltype(kept.table) {
-    if (wanted != own) return derive();
-    if (!kept.table || kept.fingerprint != own) kept = {derive(), own};
-    return kept.table;
+/// A lexer or parser as a caller gets it: together with its language.
+template <class Result>
+std::shared_ptr<Result> share(const std::shared_ptr<Result>& result) {
+    return result ? std::const_pointer_cast<Result>(result->share()) : nullptr;
 }
 
 }  // namespace
@@ -65,40 +56,22 @@ std::shared_ptr<Parser> Language::parseFileX(const std::string& filename) {
 }
 
 std::shared_ptr<Lexer> Language::lexWith(std::shared_ptr<Lexer> newLexer, std::string source, std::string filename) {
-    lexer_ = std::move(newLexer);
-    lexer_->process(std::move(source), *this, std::move(filename));
-    return lexer();
+    lexer_ = newLexer;  // Not moved: an entry point called from within `process` replaces this one.
+    newLexer->lang = this;
+    newLexer->process(std::move(source), *this, std::move(filename));
+    return share(newLexer);
 }
 
 std::shared_ptr<Parser> Language::parseWith(std::shared_ptr<Parser> newParser, TokenList tokens, std::string filename,
                                             const Lexer* lexerUsed) {
-    parser_ = std::move(newParser);
-    parser_->process(tokens, *this, std::move(filename), lexerUsed);
-    return parser();
+    parser_ = newParser;
+    newParser->attach(*this, lexerUsed);
+    newParser->process(tokens, *this, std::move(filename), lexerUsed);
+    return share(newParser);
 }
 
-std::shared_ptr<Lexer> Language::lexer() const {
-    return lexer_ ? std::const_pointer_cast<Lexer>(lexer_->share()) : nullptr;
-}
-std::shared_ptr<Parser> Language::parser() const {
-    return parser_ ? std::const_pointer_cast<Parser>(parser_->share()) : nullptr;
-}
-
-std::shared_ptr<const ScanTable> Language::scanTableFor(std::span<const DFAState> states,
-                                                        std::span<const CharSet> charSets,
-                                                        std::span<const Symbol> symbols) const {
-    return derivedFrom(fingerprint(initialDFAState, 0, states, charSets, symbols),
-                       fingerprint(initialDFAState, 0, dfaTable, charSetTable, symbolTable), scanTable_,
-                       [&] { return std::make_shared<ScanTable>(states, initialDFAState, charSets, symbols.size()); });
-}
-
-std::shared_ptr<const ParseTable> Language::parseTableFor(std::span<const LALRState> states,
-                                                          std::span<const Rule> rules,
-                                                          std::span<const Symbol> symbols) const {
-    return derivedFrom(fingerprint(initialLALRState, startSymbolIndex, states, rules, symbols),
-                       fingerprint(initialLALRState, startSymbolIndex, lalrTable, ruleTable, symbolTable), parseTable_,
-                       [&] { return std::make_shared<ParseTable>(*this, states, rules, symbols); });
-}
+std::shared_ptr<Lexer> Language::lexer() const { return share(lexer_); }
+std::shared_ptr<Parser> Language::parser() const { return share(parser_); }
 
 std::span<const Symbol> Language::lookupSymbol(std::string_view symName) const {
     const auto found = symbolLookup.find(symName);
@@ -120,7 +93,9 @@ std::string Language::symbolTypesStrByName(std::string_view name) const {
 }
 
 std::vector<std::string> Language::uniqueSymbolNames() const {
-    return quillmoor::map(symbolLookup, [](const auto& entry) { return entry.first; });
+    std::vector<std::string> names = quillmoor::map(symbolLookup, [](const auto& entry) { return entry.first; });
+    std::ranges::sort(names);
+    return names;
 }
 
 bool Language::isSymbolNameValid(std::string_view name) const { return !lookupSymbol(name).empty(); }
@@ -139,7 +114,6 @@ int Language::ruleIdOf(std::string_view parentSymbol, std::span<const std::strin
         return symbols.empty() ? noSymbol : symbols.front().id;
     };
 
-    Rule wanted{idOf(parentSymbol), {}};
     for (const std::string_view sub : subSymbols) {
         if (isSymbolNameAmbiguous(sub)) {
             throw quillmoor::Exception(
@@ -148,13 +122,14 @@ int Language::ruleIdOf(std::string_view parentSymbol, std::span<const std::strin
                            sub, symbolTypesStrByName(sub)));
         }
         if (!sub.empty() && !isSymbolNameValid(sub)) throw noSuchRule();
-        wanted.subSymbolIndicies.push_back(sub.empty() ? noSymbol : idOf(sub));
     }
-    if (subSymbols.size() == 1 && subSymbols.front().empty()) wanted.subSymbolIndicies.clear();
 
-    const auto found = std::ranges::find(ruleTable, wanted);
-    if (found == ruleTable.end()) throw noSuchRule();
-    return static_cast<int>(found - ruleTable.begin());
+    const bool isEmpty = subSymbols.size() == 1 && subSymbols.front().empty();
+    const auto idInBody = [&](std::string_view sub) { return sub.empty() ? noSymbol : idOf(sub); };
+    const std::optional<int> id =
+        derived_.ruleIndex().find(ruleTable, idOf(parentSymbol), subSymbols.subspan(isEmpty ? 1 : 0), idInBody);
+    if (!id) throw noSuchRule();
+    return *id;
 }
 
 std::string Language::ruleToString(int ruleId) const {

@@ -1,15 +1,16 @@
 // A grammar ready for use, and the way into the library: load or compile a `Language`, then parse with it.
 //
 // What an entry point returns keeps alive all that it needs, the language included, and so does a caught
-// `ParseException`. (A language that no shared pointer owns is only borrowed, and must outlive its results.) A
-// language remembers its last lexer and parser, so it serves one thread at a time.
+// `ParseException`. (A language that no shared pointer owns is only borrowed, and must outlive its results.)
+//
+// Any number of threads may use the const operations of one language, and run a `Lexer` and a `Parser` of their own
+// over it. The entry points for lexing and parsing remember the last lexer and parser, so they serve one at a time.
 //
 // Faster forms of the tables are derived on first use: do not change the tables after lexing or parsing with them.
 #pragma once
 
 #include <array>
 #include <concepts>
-#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "korrin/base.hpp"
+#include "korrin/derivedtables.hpp"
 #include "korrin/exception.hpp"
 #include "korrin/lexer.hpp"
 #include "korrin/parser.hpp"
@@ -91,9 +93,11 @@ public:
     virtual std::vector<Symbol> symbolsByName(std::string_view name) const;
     virtual std::vector<SymbolType> symbolTypesByName(std::string_view name) const;
     virtual std::string symbolTypesStrByName(std::string_view name) const;
-    virtual std::vector<std::string> uniqueSymbolNames() const;
+    virtual std::vector<std::string> uniqueSymbolNames() const;  ///< In byte order.
     virtual bool isSymbolNameValid(std::string_view name) const;
     virtual bool isSymbolNameAmbiguous(std::string_view name) const;
+
+    /// A lexer goes by the `id` of these two, and raises `IllegalArgumentException` if its table has no such row.
     virtual const Symbol& eofSymbol() const;
     virtual const Symbol& errorSymbol() const;
 
@@ -109,7 +113,8 @@ public:
     virtual std::string ruleToString(int ruleId) const;
 
 protected:
-    /// Remember the new lexer or parser and then run it. A subclass passes those of its own classes.
+    /// Remember the new lexer or parser and then run it. A subclass passes those of its own classes, whose
+    /// `process` may be wholly its own, and may call the entry points of this language in turn.
     std::shared_ptr<Lexer> lexWith(std::shared_ptr<Lexer> newLexer, std::string source, std::string filename);
     std::shared_ptr<Parser> parseWith(std::shared_ptr<Parser> newParser, TokenList tokens, std::string filename,
                                       const Lexer* lexerUsed);
@@ -118,20 +123,7 @@ private:
     friend class Lexer;
     friend class Parser;
 
-    /// The derived form of the given tables. It is kept for the next call when they are this language's own.
-    std::shared_ptr<const ScanTable> scanTableFor(std::span<const DFAState> states, std::span<const CharSet> charSets,
-                                                  std::span<const Symbol> symbols) const;
-    std::shared_ptr<const ParseTable> parseTableFor(std::span<const LALRState> states, std::span<const Rule> rules,
-                                                    std::span<const Symbol> symbols) const;
-
-    template <class Table>
-    struct Derived {
-        std::shared_ptr<const Table> table;
-        std::array<std::uintptr_t, 8> fingerprint{};  // Of what it was derived from.
-    };
-
-    mutable Derived<ScanTable> scanTable_;
-    mutable Derived<ParseTable> parseTable_;
+    mutable DerivedTables derived_{*this};
     std::shared_ptr<Lexer> lexer_;
     std::shared_ptr<Parser> parser_;
 };

@@ -45,12 +45,16 @@ CommentType commentModeAfter(SymbolType type, CommentType mode) {
     return mode;
 }
 
+[[noreturn]] void rejectMisplacedToken() {
+    throw IllegalArgumentException("makeToken must return the token that it constructs in its slot");
+}
+
 }  // namespace
 
 TokenList Lexer::process(std::string source, const Language& lang, std::string filename) {
     reset(std::move(source), lang, std::move(filename));
-    scanSource(*lang.scanTableFor(dfaTable, charSetTable, symbolTable));
-    if (const Symbol& eof = lang.eofSymbol(); eof.type == SymbolType::Eof) addToken(eof.id, srcIndex);
+    scanSource(*lang.derived_.scanTable(dfaTable, charSetTable, symbolTable));
+    if (const Symbol& eof = lang.eofSymbol(); eof.type == SymbolType::Eof) addToken(checkedId(eof), srcIndex);
 
     errors_.reset();
     if (errorFound_) throw LexException(this, "");
@@ -59,11 +63,15 @@ TokenList Lexer::process(std::string source, const Language& lang, std::string f
 
 void Lexer::reset(std::string newSource, const Language& newLang, std::string newFilename) {
     lang = &newLang;
+    if (store_) store_->source = std::move(source);
     source = std::move(newSource);
+    source.reserve(sizeof source);  // A text that lay inside the string itself would not stay put when handed over.
     filename = std::move(newFilename);
     lineIndicies = {0};
     srcIndex = line = 0;
-    blocks_ = quillmoor::Arena(source.size() * sizeof(Token) / 4);  // Room for a token every four bytes.
+    store_ = std::make_shared<Store>();
+    store_->blocks = quillmoor::Arena(source.size() * sizeof(Token) / 4);  // Room for a token every four bytes.
+    store_->filename = filename;
     rows_.clear();
     rowBits_ = std::countr_zero(rowLength);
     tokenCount_ = 0;
@@ -77,7 +85,7 @@ void Lexer::reset(std::string newSource, const Language& newLang, std::string ne
     }
 
     getTables(newLang);
-    origin_ = {.lang = lang, .symbols = symbolTable.data(), .source = source, .file = filename};
+    store_->origin = {.lang = lang, .symbols = symbolTable.data(), .source = source, .file = store_->filename};
     lineIndicies = findLineStarts(source);
     nextLineStart_ = lineIndicies.size() > 1 ? lineIndicies[1] : noMoreLines;
 }
@@ -140,17 +148,24 @@ std::uint32_t Lexer::endOfUnfinishedLexeme(Scanner& scanner, std::uint32_t stop,
 
 void Lexer::addError(std::uint32_t end) {
     const bool endsLine = end >= nextLineStart_;  // Asked now, since adding the token moves on to the next line.
-    addToken(lang->errorSymbol().id, end);
+    addToken(checkedId(lang->errorSymbol()), end);
     if (endsLine && commentMode_ == CommentType::Line) commentMode_ = CommentType::None;
 }
 
-inline void Lexer::addToken(int symbolIndex, std::uint32_t end) {
+/// For a symbol that comes from the language, which a subclass may have made up.
+int Lexer::checkedId(const Symbol& symbol) const {
+    if (static_cast<std::size_t>(symbol.id) < symbolTable.size()) return symbol.id;
+    throw IllegalArgumentException(
+        quillmoor::formatText("The id %s of the symbol '%s' is not in the symbol table", symbol.id, symbol.name));
+}
+
+[[gnu::always_inline]] inline void Lexer::addToken(int symbolIndex, std::uint32_t end) {
     const Symbol& symbol = symbolTable[symbolIndex];
     const Lexeme lexeme{static_cast<int>(srcIndex), static_cast<int>(end), static_cast<int>(line),
                         static_cast<std::uint32_t>(symbolIndex), static_cast<std::uint32_t>(commentMode_)};
 
     if (symbol.type == SymbolType::Error && continuesError(symbol)) [[unlikely]] {
-        mergeErrors(*lastToken_, Token(TokenSlot(nullptr), origin_, lexeme));
+        mergeErrors(*lastToken_, Token(TokenSlot(nullptr), store_->origin, lexeme));
     } else {
         appendToken(lexeme);
     }
@@ -161,8 +176,9 @@ inline void Lexer::addToken(int symbolIndex, std::uint32_t end) {
 
 inline void Lexer::appendToken(Lexeme lexeme) {
     const bool startsRow = tokenCount_ % rowLength == 0;
-    if (startsRow) nextSlot_ = static_cast<std::byte*>(blocks_.allocate(rowLength * sizeof(Token)));
-    lastToken_ = makeToken(TokenSlot(nextSlot_), origin_, lexeme);
+    if (startsRow) nextSlot_ = static_cast<std::byte*>(store_->blocks.allocate(rowLength * sizeof(Token)));
+    lastToken_ = makeToken(TokenSlot(nextSlot_), store_->origin, lexeme);
+    if (lastToken_ != static_cast<void*>(nextSlot_)) rejectMisplacedToken();
     if (startsRow) rows_.push_back(lastToken_);
     nextSlot_ += sizeof(Token);
     ++tokenCount_;

@@ -46,7 +46,7 @@ public:
     virtual ~Lexer() = default;
 
     /// Lexes `source` and returns the tokens, the last of which is the end of the input. Frees those of an earlier
-    /// call.
+    /// call, unless a parser that was told of this lexer still has them.
     ///
     /// Raises `InvalidUtfSequence` at the first bytes that are not UTF-8. Raises `LexException` for a source of 2 GiB
     /// or more and, at the end, when there are `errors`. The tokens made until then stay in the lexer.
@@ -72,10 +72,22 @@ public:
     virtual void getTables(const Language& lang);
 
 protected:
-    /// Constructs the token for a lexeme. A subclass may choose its class, and the symbol table in `origin`.
+    /// Constructs the token for a lexeme. A subclass may choose its class, and give `origin` another symbol table that
+    /// has the same ids. It must return `slot.construct<Class>(origin, lexeme)`, since the list finds its tokens by
+    /// their places; with any other result `process` raises `IllegalArgumentException`.
     virtual Token* makeToken(TokenSlot slot, TokenOrigin& origin, Lexeme lexeme);
 
 private:
+    friend class Parser;  // It shares `store_`.
+
+    /// The tokens of one call of `process` and all that they refer to, which a tree may need after the next call.
+    struct Store {
+        TokenOrigin origin;
+        quillmoor::Arena blocks;
+        std::string filename;
+        std::string source;  ///< The lexer hands its own over when it is done with it.
+    };
+
     void reset(std::string newSource, const Language& newLang, std::string newFilename);
     void scanSource(const ScanTable& table);
     std::size_t scanCommentText(const ScanTable& table);
@@ -83,6 +95,7 @@ private:
     void addLexeme(Scanner& scanner);
     std::uint32_t endOfUnfinishedLexeme(Scanner& scanner, std::uint32_t stop, std::uint32_t stopSize) const;
     void addError(std::uint32_t end);
+    int checkedId(const Symbol& symbol) const;
     void addToken(int symbolIndex, std::uint32_t end);
     void appendToken(Lexeme lexeme);
     bool continuesError(const Symbol& symbol) const;
@@ -91,8 +104,7 @@ private:
     void advanceTo(std::uint32_t index);
     [[noreturn]] void stopAtInvalidUtf(std::uint32_t index);
 
-    TokenOrigin origin_;
-    quillmoor::Arena blocks_;
+    std::shared_ptr<Store> store_;
     std::vector<const Token*> rows_;  // The list, in the form that `TokenList` explains.
     int rowBits_ = 0;
     std::size_t tokenCount_ = 0;

@@ -24,7 +24,8 @@ bool endsLineComment(const Token& token) {
 }  // namespace
 
 const Token* Parser::process(TokenList tokens, const Language& lang, std::string filename, const Lexer* lexer) {
-    reset(lang, std::move(filename), lexer);
+    attach(lang, lexer);
+    reset(std::move(filename));
     // Room for as many reductions as tokens, of which about half is usually needed. The rest takes no real memory.
     blocks_ = quillmoor::Arena(tokens.size() * (sizeof(Token) + 2 * sizeof(Token*)));
     rulesUsed.reserve(std::max(initialCapacity, tokens.size()));
@@ -33,16 +34,20 @@ const Token* Parser::process(TokenList tokens, const Language& lang, std::string
     return parseTreeX = acceptedRoot();
 }
 
-void Parser::reset(const Language& newLang, std::string newFilename, const Lexer* newLexer) {
+/// Takes note of all that the tree will need, for `share` to keep alive.
+void Parser::attach(const Language& newLang, const Lexer* newLexer) {
     lang = &newLang;
-    filename = std::move(newFilename);
     lexer = newLexer;
     lexerOwner_ = lexer ? lexer->weak_from_this().lock() : nullptr;
+    leavesOwner_ = lexer ? lexer->store_ : nullptr;
     lexerLanguage_.reset();
     if (lexer && lexer->lang && !lexer->lang->weak_from_this().expired()) {
         lexerLanguage_ = lexer->lang->weak_from_this();
     }
+}
 
+void Parser::reset(std::string newFilename) {
+    filename = std::move(newFilename);
     parseTreeX = currTok = nullptr;
     tokIndex = 0;
     state = lang->initialLALRState;
@@ -50,8 +55,8 @@ void Parser::reset(const Language& newLang, std::string newFilename, const Lexer
     stateStack = quillmoor::Stack<int>(initialCapacity);
     rulesUsed.clear();
 
-    getTables(newLang);
-    table_ = lang->parseTableFor(lalrTable, ruleTable, symbolTable);
+    getTables(*lang);
+    table_ = lang->derived_.parseTable(lalrTable, ruleTable, symbolTable);
 }
 
 void Parser::run(TokenList tokens) {

@@ -2,6 +2,7 @@
 //
 // A parser owns the nonterminals of its tree and borrows its language. The leaves are the very tokens that it was
 // given: it keeps their lexer alive when it is told of one that a shared pointer owns, and otherwise borrows them.
+// Using that lexer again does not touch the tree, though the lexer's own `source` and lines are then the new ones.
 // It skips whitespace, errors and comments itself, so it takes a lexer's list as it is.
 #pragma once
 
@@ -69,7 +70,10 @@ protected:
     virtual const Token* makeToken(TokenSlot slot, const TokenOrigin& rule, TokenSpan sub);
 
 private:
-    void reset(const Language& newLang, std::string newFilename, const Lexer* newLexer);
+    friend class Language;  // It attaches a parser, in case a subclass's `process` does not.
+
+    void attach(const Language& newLang, const Lexer* newLexer);
+    void reset(std::string newFilename);
     void run(TokenList tokens);
     const Token& getPendingToken(TokenList tokens);
     const Token& takeToken(TokenList tokens);
@@ -82,6 +86,7 @@ private:
 
     std::shared_ptr<const ParseTable> table_;
     std::shared_ptr<const Lexer> lexerOwner_;
+    std::shared_ptr<const void> leavesOwner_;
     std::optional<std::weak_ptr<const Language>> lexerLanguage_;  // Unless it is only borrowed.
     quillmoor::Arena blocks_;
 };

@@ -136,11 +136,12 @@ bool Token::matches(std::string_view parentSymbol, std::span<const std::string_v
                        "matches() doesn't yet support disambiguation of symbol names at runtime.",
                        parentSymbol, lang().symbolTypesStrByName(parentSymbol)));
     }
-    if (!lang().isSymbolNameValid(parentSymbol)) {
+    const std::span<const Symbol> parents = lang().lookupSymbol(parentSymbol);
+    if (!lang().isSymbolNameValid(parentSymbol) || parents.empty()) {
         throw quillmoor::Exception(formatText("'%s' is not a valid symbol name", parentSymbol));
     }
 
-    const bool parentIsNonTerminal = lang().symbolsByName(parentSymbol).at(0).type == SymbolType::NonTerminal;
+    const bool parentIsNonTerminal = parents.front().type == SymbolType::NonTerminal;
     if (parentIsNonTerminal != origin_->isNonTerminal) return false;
     if (parentIsNonTerminal) return ruleId() == lang().ruleIdOf(parentSymbol, subSymbols);
     return parentSymbol == symbol().name && subSymbols.empty();

@@ -1,3 +1,4 @@
+#include <deque>
 #include <random>
 
 #include "quillmoor/util/ctfe.hpp"
@@ -191,6 +192,28 @@ TEST(Lexer, RunsOnTheTablesThatASubclassSuppliesAndCanBeUsedAgain) {
     EXPECT_THAT(lexer.errors(), IsEmpty());
     lexer.tokens({lexer.tokens().back(), lexer.tokens().front()});
     EXPECT_EQ(spell(lexer), "EOF'' b'b'");
+}
+
+TEST(Lexer, RefusesOverridesThatBreakTheirContract) {
+    struct Elsewhere : Lexer {
+        std::deque<Token> own;
+        Token* makeToken(TokenSlot, TokenOrigin&, Lexeme lexeme) override {
+            return &own.emplace_back(symbolTable[lexeme.symbolIndex], *lang, "", "", 0, 0, 0);
+        }
+    };
+    EXPECT_RAISES(IllegalArgumentException, Elsewhere().process("1+2", *Language::loadCGT(sample("calc.cgt"))),
+                  "Illegal Argument: makeToken must return the token that it constructs in its slot");
+
+    struct Stray : Language {
+        using Language::Language;
+        Symbol eof{"EOF", SymbolType::Eof, 1000};
+        Symbol error{"Error", SymbolType::Error, -1};
+        const Symbol& eofSymbol() const override { return eof; }
+        const Symbol& errorSymbol() const override { return error; }
+    } lang(sample("calc.cgt"));
+    EXPECT_RAISES(IllegalArgumentException, lang.lexCodeX("1"),
+                  "Illegal Argument: The id 1000 of the symbol 'EOF' is not in the symbol table");
+    EXPECT_RAISES(IllegalArgumentException, lang.lexCodeX("$"), HasSubstr("The id -1 of the symbol 'Error'"));
 }
 
 /// Lexes the slow and obvious way: it tries edges and pairs in order, and remembers nothing of an earlier scan.
