@@ -11,8 +11,10 @@
 #include "korrin/langs/grm/lang.hpp"
 #include "measure.hpp"
 #include "quillmoor/util/ctfe.hpp"
+#include "quillmoor/util/functional.hpp"
 #include "quillmoor/util/platform/file.hpp"
 #include "quillmoor/util/platform/process.hpp"
+#include "quillmoor/util/walk.hpp"
 
 namespace {
 
@@ -118,6 +120,31 @@ void benchShortTexts(const SQLGrammar& grammar, const Scale& scale) {
     reportTime("parses of 100 bytes / one parse of them all", compare(many, one, scale.rounds));
 }
 
+/// Asks each nonterminal of the tree, by names, whether its own rule made it.
+Work matchEveryNode(const std::shared_ptr<korrin::Parser>& parser) {
+    const Language& lang = *parser->lang;
+    const auto nameOf = [&](int symbol) -> std::string_view { return lang.symbolTable[symbol].name; };
+    const auto bodies = quillmoor::map(
+        lang.ruleTable, [&](const korrin::Rule& rule) { return quillmoor::map(rule.subSymbolIndicies, nameOf); });
+    const auto walk = [parser, bodies] {
+        quillmoor::walkDepthFirst(parser->parseTreeX, [&](const korrin::Token* node, std::size_t) {
+            if (node->ruleId() >= 0 && !node->matches(node->name(), bodies[node->ruleId()])) {
+                throw quillmoor::Exception("A node does not match its own rule");
+            }
+            return node->subX();
+        });
+    };
+    return dividedBy(parser->rulesUsed.size(), inProcess(walk));
+}
+
+void benchMatches(const SQLGrammar& grammar, const Scale& scale) {
+    const std::string text = quillmoor::ctfe_join(grammar.sentences(scale.sentences), "");
+    const auto sql = compile(grammar.wideDescription())->parseCodeX(text);
+    const auto json = Language::loadCGT("json.cgt")->parseCodeX(makeJSON(text.size()));
+    reportEach("a call of matches in a walk / the same in JSON",
+               compare(matchEveryNode(sql), matchEveryNode(json), scale.rounds));
+}
+
 int run(const std::vector<std::string>& args) {
     if (args.size() == 3 && args[0] == "parse") {
         const auto parser = Language::loadCGT(args[1])->parseFileX(args[2]);
@@ -136,6 +163,7 @@ int run(const std::vector<std::string>& args) {
         const SQLGrammar grammar(scale.keywords, scale.statements);
         benchCompiler(grammar, scale);
         benchShortTexts(grammar, scale);
+        benchMatches(grammar, scale);
     } else {
         std::puts("Usage: scripts/bench [--tiny]");
         return 1;
