@@ -56,18 +56,19 @@ std::shared_ptr<Parser> Language::parseFileX(const std::string& filename) {
 }
 
 std::shared_ptr<Lexer> Language::lexWith(std::shared_ptr<Lexer> newLexer, std::string source, std::string filename) {
-    lexer_ = newLexer;  // Not moved: an entry point called from within `process` replaces this one.
-    newLexer->lang = this;
-    newLexer->process(std::move(source), *this, std::move(filename));
-    return share(newLexer);
+    // Held here too, since an entry point called from within `process` replaces the one that is remembered.
+    const std::shared_ptr<Lexer> running = lexer_ = std::move(newLexer);
+    running->lang = this;
+    running->process(std::move(source), *this, std::move(filename));
+    return share(running);
 }
 
 std::shared_ptr<Parser> Language::parseWith(std::shared_ptr<Parser> newParser, TokenList tokens, std::string filename,
                                             const Lexer* lexerUsed) {
-    parser_ = newParser;
-    newParser->attach(*this, lexerUsed);
-    newParser->process(tokens, *this, std::move(filename), lexerUsed);
-    return share(newParser);
+    const std::shared_ptr<Parser> running = parser_ = std::move(newParser);
+    running->attach(*this, lexerUsed);
+    running->process(tokens, *this, std::move(filename), lexerUsed);
+    return share(running);
 }
 
 std::shared_ptr<Lexer> Language::lexer() const { return share(lexer_); }

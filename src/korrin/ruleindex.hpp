@@ -29,9 +29,9 @@ public:
         const auto isWanted = [&](const Rule& rule) {
             return rule.symbolIndex == head && std::ranges::equal(rule.subSymbolIndicies, body, {}, {}, idOf);
         };
-        const auto hint = idByHash_.find(hash(head, body, idOf));
-        if (hint != idByHash_.end() && hint->second < rules.size() && isWanted(rules[hint->second]))
-            return hint->second;
+        const auto entry = idByHash_.find(hash(head, body, idOf));
+        const std::size_t suggested = entry == idByHash_.end() ? rules.size() : entry->second;
+        if (suggested < rules.size() && isWanted(rules[suggested])) return suggested;
 
         const auto found = std::ranges::find_if(rules, isWanted);
         if (found == rules.end()) return std::nullopt;
