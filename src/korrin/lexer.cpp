@@ -159,6 +159,7 @@ int Lexer::checkedId(const Symbol& symbol) const {
         quillmoor::formatText("The id %s of the symbol '%s' is not in the symbol table", symbol.id, symbol.name));
 }
 
+/// As a call of its own, this would add a tenth to the time of lexing.
 [[gnu::always_inline]] inline void Lexer::addToken(int symbolIndex, std::uint32_t end) {
     const Symbol& symbol = symbolTable[symbolIndex];
     const Lexeme lexeme{static_cast<int>(srcIndex), static_cast<int>(end), static_cast<int>(line),

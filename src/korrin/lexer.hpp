@@ -90,8 +90,8 @@ private:
 
     void reset(std::string newSource, const Language& newLang, std::string newFilename);
     void scanSource(const ScanTable& table);
-    std::size_t scanCommentText(const ScanTable& table);
     void addPlainLexemes(const ScanTable& table);
+    std::size_t scanCommentText(const ScanTable& table);
     void addLexeme(Scanner& scanner);
     std::uint32_t endOfUnfinishedLexeme(Scanner& scanner, std::uint32_t stop, std::uint32_t stopSize) const;
     void addError(std::uint32_t end);
