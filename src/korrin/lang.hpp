@@ -4,7 +4,8 @@
 // `ParseException`. (A language that no shared pointer owns is only borrowed, and must outlive its results.)
 //
 // Any number of threads may use the const operations of one language, and run a `Lexer` and a `Parser` of their own
-// over it. The entry points for lexing and parsing remember the last lexer and parser, so they serve one at a time.
+// over it. The entry points for lexing and parsing remember the last lexer and parser, so they, with `lexer()` and
+// `parser()`, serve one thread at a time.
 //
 // Faster forms of the tables are derived on first use: do not change the tables after lexing or parsing with them.
 #pragma once
