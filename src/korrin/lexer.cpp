@@ -105,8 +105,7 @@ void Lexer::scanSource(const ScanTable& table) {
 void Lexer::addPlainLexemes(const ScanTable& table) {
     const std::string_view text = source;
     while (commentMode_ != CommentType::Line) {
-        int state = table.initialState();
-        const ScanTable::Scan scan = table.scan(text, srcIndex, text.size(), state);
+        const ScanTable::Scan scan = table.scan(text, srcIndex);
         if (scan.symbolIndex == ScanTable::none || scan.end != scan.stop || scan.stopSize == 0) return;
         addToken(scan.symbolIndex, scan.end);
     }

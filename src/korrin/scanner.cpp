@@ -16,8 +16,7 @@ Scanner::Scan continued(Scanner::Scan head, Scanner::Scan tail) {
 
 Scanner::Scan Scanner::scan(std::uint32_t start) {
     if (start + spacing_ < furthest_) return scanAgain(start);
-    int state = table_.initialState();
-    const Scan result = table_.scan(text_, start, text_.size(), state);
+    const Scan result = table_.scan(text_, start);
     furthest_ = std::max(furthest_, result.stop);
     return result;
 }

@@ -35,6 +35,12 @@ public:
 
     int initialState() const { return initialState_; }
 
+    /// Follows edges from the initial state until none goes on.
+    Scan scan(std::string_view source, std::uint32_t start) const {
+        int state = initialState_;
+        return scan(source, start, source.size(), state);
+    }
+
     /// Follows edges from `state`, which it moves along, until none goes on or `stop` reaches `pause`. That must not
     /// lie beyond the source.
     Scan scan(std::string_view source, std::uint32_t start, std::size_t pause, int& state) const {
