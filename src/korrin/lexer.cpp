@@ -100,11 +100,11 @@ void Lexer::scanSource(const ScanTable& table) {
     }
 }
 
-/// The ordinary path: outside line comments, a scan that stops right at the end of its lexeme needs no further care.
+/// The ordinary path: outside comments, a scan that stops right at the end of its lexeme needs no further care.
 /// The first that does not is left to a `Scanner`, which reads it again.
 void Lexer::addPlainLexemes(const ScanTable& table) {
     const std::string_view text = source;
-    while (commentMode_ != CommentType::Line) {
+    while (commentMode_ == CommentType::None) {
         const ScanTable::Scan scan = table.scan(text, srcIndex);
         if (scan.symbolIndex == ScanTable::none || scan.end != scan.stop || scan.stopSize == 0) return;
         addToken(scan.symbolIndex, scan.end);
@@ -124,25 +124,38 @@ void Lexer::addLexeme(Scanner& scanner) {
     const Scanner::Scan scan = scanner.scan(srcIndex);
     if (scan.stopSize == 0 && scan.stop < scanner.text().size()) stopAtInvalidUtf(scan.stop);
     endLineCommentIfPassed(scan.stop);
-    if (scan.symbolIndex != ScanTable::none) {
-        addToken(scan.symbolIndex, scan.end);
+
+    const bool finished = scan.symbolIndex != ScanTable::none;
+    const std::uint32_t end = finished ? scan.end : endOfUnfinishedLexeme(scan.stop, scan.stopSize);
+    const std::uint32_t cut = cutAtCommentEnd(scanner, scan.symbolIndex, end);
+    if (finished && cut == end) {
+        addToken(scan.symbolIndex, end);
     } else {
-        addError(endOfUnfinishedLexeme(scanner, scan.stop, scan.stopSize));
+        addError(cut);
     }
 }
 
-/// An unfinished lexeme takes in the character that stopped it, but never what ends the comment that it is in.
-std::uint32_t Lexer::endOfUnfinishedLexeme(Scanner& scanner, std::uint32_t stop, std::uint32_t stopSize) const {
+/// An unfinished lexeme takes in the character that stopped it, unless that ends the line comment that it is in.
+std::uint32_t Lexer::endOfUnfinishedLexeme(std::uint32_t stop, std::uint32_t stopSize) const {
     const bool stoppedByLineEnd = stop > srcIndex && (source[stop] == '\r' || source[stop] == '\n');
-    if (commentMode_ == CommentType::Line && stoppedByLineEnd) return stop;
-    if (commentMode_ == CommentType::Block) {
-        // Stepping by bytes does no harm: no lexeme starts inside a character.
-        for (std::uint32_t index = srcIndex + 1; index < stop + stopSize; ++index) {
-            const int found = scanner.scan(index).symbolIndex;
-            if (found != ScanTable::none && symbolTable[found].type == SymbolType::CommentEnd) return index;
-        }
+    return commentMode_ == CommentType::Line && stoppedByLineEnd ? stop : stop + stopSize;
+}
+
+/// Where a block comment's end cuts the lexeme short, or else `end`. Only a finished lexeme that lies on one line can
+/// hide a comment end, and only one that it holds whole.
+std::uint32_t Lexer::cutAtCommentEnd(Scanner& scanner, int symbolIndex, std::uint32_t end) const {
+    const auto isCommentEnd = [&](int symbol) {
+        return symbol != ScanTable::none && symbolTable[symbol].type == SymbolType::CommentEnd;
+    };
+    if (commentMode_ != CommentType::Block || isCommentEnd(symbolIndex)) return end;
+
+    const bool canHide = symbolIndex != ScanTable::none && end < nextLineStart_;
+    // Stepping by bytes does no harm: no lexeme starts inside a character.
+    for (std::uint32_t index = srcIndex + 1; index < end; ++index) {
+        const Scanner::Scan inner = scanner.scan(index);
+        if (isCommentEnd(inner.symbolIndex) && (!canHide || inner.end > end)) return index;
     }
-    return stop + stopSize;
+    return end;
 }
 
 void Lexer::addError(std::uint32_t end) {

@@ -2,8 +2,8 @@
 //
 // A lexer owns its source text and its tokens, and borrows its language. Every byte of the source ends up in a token:
 // whitespace, the text of comments (lexed like any other) and text that is no lexeme are all kept.
-// A lexeme in the text of a line comment stops at the line's end, and an unfinished one in a block comment stops
-// before a comment end. A finished one can hide a comment end.
+// A lexeme in the text of a line comment stops at the line's end. In a block comment, a finished lexeme that lies on
+// one line hides a comment end that it holds whole. Any other stops before a comment end, and becomes an error token.
 #pragma once
 
 #include <cstddef>
@@ -93,7 +93,8 @@ private:
     void addPlainLexemes(const ScanTable& table);
     std::size_t scanCommentText(const ScanTable& table);
     void addLexeme(Scanner& scanner);
-    std::uint32_t endOfUnfinishedLexeme(Scanner& scanner, std::uint32_t stop, std::uint32_t stopSize) const;
+    std::uint32_t endOfUnfinishedLexeme(std::uint32_t stop, std::uint32_t stopSize) const;
+    std::uint32_t cutAtCommentEnd(Scanner& scanner, int symbolIndex, std::uint32_t end) const;
     void addError(std::uint32_t end);
     int checkedId(const Symbol& symbol) const;
     void addToken(int symbolIndex, std::uint32_t end);

@@ -82,15 +82,23 @@ TEST(Lexer, CommentsSwallowNoCode) {
         {"a -- don't\nb -- won't\nc", "a b c"},
         {"a -- don't \r\nb -- won't\rc 'd\ne'", "a b c'd\ne'"},
         {"a -- don't", "a"},
-        // A finished lexeme does hide a comment end, and one outside a comment is skipped.
-        {"a /* '*/' b **/ c */ d */ e", "a d e"},
+        {"a /* don't */\nb 'c'", "a b'c'"},
+        {"a /* 'b\r*/ c /* d' */ e", "a c e"},
+        {"a /** b **/ c", "a c"},
+        {"a /* b /*/ c", "a c"},
+        // A lexeme on one line does hide a comment end that it holds, and one outside a comment is skipped.
+        {"a /* '*/'\nb */ c */ d", "a c d"},
     };
     for (const auto& [source, code] : cases) EXPECT_EQ(lang->parseCodeX(source)->parseTreeX->toString(), code);
 
     EXPECT_EQ(spell(*lex(*lang, "--'a \n --a \t\n /*'a*/")),
               "Comment Line'--' Error''a '1 Whitespace'\n ' Comment Line'--' Word'a'1 Whitespace' \t\n ' "
               "Comment Start'/*' Error''a'2 Comment End'*/'2 EOF''");
-    EXPECT_EQ(compile("<S> ::= a !* don't *! | b !* [ *! | c")->ruleTable.size(), 3);
+    EXPECT_EQ(spell(*lex(*lang, "/*'b\nc'$**/")), "Comment Start'/*' Text''b\nc''2 Error'$*'2 Comment End'*/'2 EOF''");
+    EXPECT_EQ(compile("<S> ::= a !* don't *! | b !* [ *! | c !* !*! | d")->ruleTable.size(), 4);
+
+    const auto wordy = compile("Comment Start = comment\nComment End = end\nWord = {Letter}+\n<S> ::= Word Word");
+    EXPECT_EQ(wordy->parseCodeX("a comment my friend end b")->parseTreeX->toString(), "a b");
 }
 
 // In quadratic time each of these would take hours.
@@ -104,7 +112,7 @@ TEST(Lexer, DoesNotReadOnToTheEndAgainForEveryLexeme) {
         Word = {Letter}+
         Braces = '{' {Inside}* '}'
         Brackets = '[' {Inside}* '}'
-        <S> ::= '{'
+        <S> ::= '{' | '}'
     )");
     constexpr std::size_t count = 1'000'000;
     const std::pair<std::string, std::size_t> cases[] = {
@@ -115,6 +123,8 @@ TEST(Lexer, DoesNotReadOnToTheEndAgainForEveryLexeme) {
         {repeat("/*[*/", count / 2), 3 * count / 2},
         {"/*" + repeat("[", count), 2},
         {"/*[" + repeat("a", count), 2},  // The search for a comment end finds a long word at every letter.
+        {"/*" + repeat("a", count), 2},
+        {repeat("/* { */\n", count / 4) + '}', 5 * count / 4 + 1},  // Each '{' starts a lexeme that ends at the '}'.
     };
     for (const auto& [source, lexemes] : cases) EXPECT_EQ(lang->lexCodeX(source)->tokens().size(), lexemes + 1);
 }
@@ -256,14 +266,14 @@ private:
         const std::size_t lineEnd = rest_.find_first_of(U"\r\n");
         const bool confined = mode_ == CommentType::Line && rest_.find_first_not_of(U" \t") < lineEnd;
         const auto endLineCommentAfter = [&](std::size_t length) {
-            if (mode_ != CommentType::Line || length <= lineEnd) return;
-            if (length > lineEnd + 1 || rest_.substr(lineEnd, 2) != U"\r\n") mode_ = CommentType::None;
+            if (mode_ == CommentType::Line && holdsLineBreak(length)) mode_ = CommentType::None;
         };
 
-        const Match match = longestMatch(confined ? rest_.substr(0, lineEnd) : rest_);
+        Match match = longestMatch(confined ? rest_.substr(0, lineEnd) : rest_);
         endLineCommentAfter(match.read);
+        if (mode_ == CommentType::Block && match.symbol->type != SymbolType::CommentEnd) match = cutShort(match);
         const std::size_t length = match.length > 0 ? match.length : errorLength(match.read);
-        if (match.length > 0 || pieces_.empty() || pieces_.back().symbol != match.symbol ||
+        if (match.symbol != &lang_.errorSymbol() || pieces_.empty() || pieces_.back().symbol != match.symbol ||
             pieces_.back().mode != mode_) {
             pieces_.push_back({match.symbol, "", mode_});
         }
@@ -275,6 +285,23 @@ private:
         if (mode_ == CommentType::None && type == SymbolType::CommentLine) mode_ = CommentType::Line;
         if (mode_ == CommentType::None && type == SymbolType::CommentStart) mode_ = CommentType::Block;
         if (mode_ == CommentType::Block && type == SymbolType::CommentEnd) mode_ = CommentType::None;
+    }
+
+    bool holdsLineBreak(std::size_t length) const {
+        for (std::size_t i = 0; i < length; ++i) {
+            if (rest_[i] == '\n' || (rest_[i] == '\r' && rest_.substr(i, 2) != U"\r\n")) return true;
+        }
+        return false;
+    }
+
+    /// A finished lexeme, or the error that is left of it before a comment end that it may not hide.
+    Match cutShort(Match outer) const {
+        for (std::size_t i = 1; i < outer.length; ++i) {
+            const Match inner = longestMatch(rest_.substr(i));
+            if (inner.symbol->type != SymbolType::CommentEnd) continue;
+            if (holdsLineBreak(outer.length) || i + inner.length > outer.length) return {&lang_.errorSymbol(), i, i};
+        }
+        return outer;
     }
 
     std::size_t errorLength(std::size_t read) const {
