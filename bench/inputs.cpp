@@ -65,7 +65,7 @@ std::string makeJSON(std::size_t size) {
 std::string LongScans::text(std::size_t size) const {
     std::string text = opening;
     while (text.size() < size) text += repeated;
-    return text;
+    return text + closing;
 }
 
 std::vector<LongScans> longScans() {
@@ -77,12 +77,16 @@ std::vector<LongScans> longScans() {
 Braces          = '{' {In Braces}* '}'
 )";
     const std::string comment = "'/*' ({Not Star} | '*'+ {Not Star or /})* '*'+ '/'";
+    const std::string blockComments =
+        common + "Comment Start = '/*'\nComment End = '*/'\nWord = {Letter}+\n<S> ::= Braces | '}'\n";
     return {
         {"'{', which may open a longer terminal", common + "<S> ::= '{' | Braces\n", "", "{"},
         {"'/* ', with comments in Whitespace", common + "Whitespace = {Space}+ | " + comment + "\n<S> ::= '/' '*'\n",
          "", "/* "},
         {"'!* [ *!' in a description", "", "", "!* [ *!"},
-        {"'/*' and then only '{'", common + "Comment Start = '/*'\nComment End = '*/'\n<S> ::= Braces\n", "/*", "{"},
+        {"'/*' and then only '{'", blockComments, "/*", "{"},
+        {"lines of '/* { */', and one '}' at the end", blockComments, "", "/* { */\n", "}"},
+        {"a comment that is one word", blockComments, "/*", "a", "*/"},
     };
 }
 

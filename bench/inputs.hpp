@@ -16,6 +16,7 @@ struct LongScans {
     std::string description;  ///< Empty for the description language itself.
     std::string opening;
     std::string repeated;
+    std::string closing = {};
 
     /// At least `size` bytes of it.
     std::string text(std::size_t size) const;

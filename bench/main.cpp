@@ -80,7 +80,7 @@ void benchJSON(const Scale& scale) {
 
 void benchLongScans(const Scale& scale) {
     const std::size_t size = scale.longScanBytes;
-    std::printf("Lexing with long scans that fail: %zu bytes / a tenth of that, time for each byte\n", size);
+    std::printf("Lexing with long scans: %zu bytes / a tenth of that, time for each byte\n", size);
     for (const LongScans& input : longScans()) {
         const std::shared_ptr<Language> lang =
             input.description.empty() ? korrin::language_grm : compile(input.description);
