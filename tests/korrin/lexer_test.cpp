@@ -360,7 +360,8 @@ TEST(Lexer, AgreesWithASlowLexerOnRandomTerminalsAndLongScans) {
 
     for (int round = 0; round < 400; ++round) {
         std::string description = startAtS + "{Most} = {#9..#13} + {#32..#98} + {#233} - " + code();
-        description += "\nComment Line = '#'\nComment Start = '('\nComment End = ')' | b a+\n<S> ::=";
+        description += "\nComment Line = '#'\nComment Start = '('\n<S> ::=";
+        description += formatText("\nComment End = ')' | b a+ | %s+ %s", code(), code());
         for (const char* name : {"Whitespace", "A", "B", "C"})
             description += formatText("\n%s = %s", name, expression());
         const auto lang = analyse(description)->lang;  // Ambiguous terminals still give a table.
