@@ -73,6 +73,7 @@ TEST(Lexer, CommentsSwallowNoCode) {
         Word = {Letter}+
         Text = '' {In Text}* ''
         Pair = '@@'
+        Directive = '#' {Printable}* {LF}
         <S> ::= <S> Word | <S> Text | <S> '**' |
     )");
     const std::pair<const char*, const char*> cases[] = {
@@ -84,6 +85,7 @@ TEST(Lexer, CommentsSwallowNoCode) {
         {"a -- don't", "a"},
         {"a /* don't */\nb 'c'", "a b'c'"},
         {"a /* 'b\r*/ c /* d' */ e", "a c e"},
+        {"a /* #b */ c\nd", "a c d"},  // The line break is the lexeme's last character.
         {"a /** b **/ c", "a c"},
         {"a /* b /*/ c", "a c"},
         // A lexeme on one line does hide a comment end that it holds, and one outside a comment is skipped.
